@@ -1,0 +1,32 @@
+# The two commands of the README. Each installs what is missing on a Debian 12 machine,
+# configures, builds, and then runs the game or the whole test suite.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev libgl-dev \
+	libimgui-dev libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev \
+	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
+	libbenchmark-dev clang-format
+
+.PHONY: run test build deps configure format bench
+
+run: build
+	@echo "No game window yet: running the headless game (boot scene, then the saved level)."
+	$(BUILD_DIR)/monster-runner headless --frames 600
+
+test: build
+	ctest --preset $(PRESET) --output-on-failure -j2
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+configure: deps
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+
+deps:
+	@./scripts/install-deps.sh $(PACKAGES)
+
+bench: build
+	$(BUILD_DIR)/bench/monster-runner-bench
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

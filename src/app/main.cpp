@@ -1,0 +1,21 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/CommandError.h"
+#include "app/StoreCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("monster-runner");
+    mr::AddStoreCommand(app);
+    app.require_subcommand(1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return e.get_exit_code() == 0 ? app.exit(e) : (app.exit(e), 2);
+    } catch (const mr::CommandError& e) {
+        std::cerr << e.what() << "\n";
+        return e.Code();
+    }
+    return 0;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/serialization/FieldVisitor.h"
+
+namespace mr {
+
+class SceneObject;
+class Transform;
+class World;
+class Routine;
+class RoutineHandle;
+class Collider;
+struct Collision;
+
+// The named operations of a component, for scheduled calls and animation events.
+class OperationTable {
+public:
+    void Add(std::string name, std::function<void()> call) {
+        _entries.emplace_back(std::move(name), std::move(call));
+    }
+    const std::function<void()>* Find(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, std::function<void()>>> _entries;
+};
+
+// The base of every game component. A component belongs to one scene object for its whole
+// life and is freed with it (or by `World::Destroy`). The engine calls the notifications
+// below; each has an empty default.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& GetObject() const { return *_object; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    const std::string& Name() const;
+    // The registered type name (scene files, error messages).
+    virtual std::string_view TypeName() const = 0;
+    // Lower runs earlier: creation, enable and every per-frame notice go in this order.
+    virtual int ExecutionOrder() const { return 0; }
+    // The fields set in scene files, copied by templates, in declaration order.
+    virtual void Fields(FieldVisitor&) {}
+    // Operations callable by name (scheduled calls, animation events).
+    virtual void Operations(OperationTable&) {}
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and past its creation notice.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Look-ups on the owning object (see SceneObject).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Timed routines owned by this component; they end when its object is deactivated or
+    // destroyed. The first step runs inside this call.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls the named operation after `delay` seconds (0: at the scheduler's next pass, never
+    // inside this call). Cancelled when this component is destroyed. An unknown name throws
+    // std::invalid_argument.
+    void Invoke(std::string_view operation, float delay);
+    void CancelInvoke(std::string_view operation);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view operation) const;
+    // Runs a named operation now; throws std::invalid_argument when there is none.
+    void CallOperation(std::string_view operation);
+    bool HasOperation(std::string_view operation);
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class ComponentNotices;
+
+    SceneObject* _object = nullptr;
+    bool _enabled = true;
+    bool _awakened = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable delivered and not yet undone by OnDisable
+    bool _destroyRequested = false;
+    bool _destroyed = false;
+};
+
+}  // namespace mr
+
+// Declares the registered type name of a component class (inside the class body).
+#define MR_COMPONENT(Type)                                    \
+public:                                                       \
+    static constexpr std::string_view StaticTypeName = #Type; \
+    std::string_view TypeName() const override {              \
+        return #Type;                                         \
+    }                                                         \
+                                                              \
+private:

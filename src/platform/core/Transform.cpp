@@ -1,0 +1,105 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/math/Rotation.h"
+
+namespace mr {
+
+Vec3 Transform::LocalEulerAngles() const {
+    return Rotation::ToEuler(_localRotation);
+}
+
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    _localRotation = Rotation::FromEuler(degrees);
+}
+
+Mat4 Transform::LocalMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), _localPosition);
+    m *= glm::mat4_cast(_localRotation);
+    return glm::scale(m, _localScale);
+}
+
+Mat4 Transform::LocalToWorld() const {
+    Mat4 m = LocalMatrix();
+    for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
+        m = p->LocalMatrix() * m;
+    }
+    return m;
+}
+
+Mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+Vec3 Transform::Position() const {
+    if (_parent == nullptr) {
+        return _localPosition;
+    }
+    return _parent->TransformPoint(_localPosition);
+}
+
+void Transform::SetPosition(const Vec3& world) {
+    _localPosition = _parent == nullptr ? world : _parent->InverseTransformPoint(world);
+}
+
+Quat Transform::Rotation() const {
+    Quat r = _localRotation;
+    for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
+        r = p->_localRotation * r;
+    }
+    return r;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    Quat r = glm::normalize(world);
+    _localRotation = _parent == nullptr ? r : glm::normalize(glm::inverse(_parent->Rotation()) * r);
+}
+
+Vec3 Transform::EulerAngles() const {
+    return Rotation::ToEuler(Rotation());
+}
+
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(Rotation::FromEuler(degrees));
+}
+
+Vec3 Transform::LossyScale() const {
+    Vec3 s = _localScale;
+    for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
+        s *= p->_localScale;
+    }
+    return s;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+}
+
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
+    return glm::inverse(Rotation()) * world;
+}
+
+int Transform::SiblingIndex() const {
+    if (_parent == nullptr) {
+        return 0;
+    }
+    auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace mr

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/events/Event.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Scheduler.h"
+#include "platform/scene/SceneList.h"
+
+namespace mr {
+
+class IKeyValueStore;
+class Template;
+
+struct WorldOptions {
+    // The persistent store the game reads and writes; must outlive the world.
+    IKeyValueStore* Store = nullptr;
+    uint64_t Seed = 0;
+};
+
+// One running game: the loaded scene's objects, the clock, chance, routines, scheduled calls
+// and the frame loop. Everything runs on the thread that calls `Frame`.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    mr::Time& GetTime() { return _time; }
+    const mr::Time& GetTime() const { return _time; }
+    mr::Random& GetRandom() { return _random; }
+    // Throws std::logic_error when the world was made without a store.
+    IKeyValueStore& Store() const;
+    bool HasStore() const { return _store != nullptr; }
+
+    // --- objects ---
+    // A new active object under `parent` (null: a root of the scene).
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Frees the object (with its children) or component at the end of the frame, or at the
+    // end of the first frame `delay` seconds later. Disable and destroy notices come first.
+    void Destroy(SceneObject* object, float delay = 0.0f);
+    void Destroy(Component* component, float delay = 0.0f);
+    // Deep copy of a template or of a live object tree under `parent`; references inside the
+    // copied tree point into the copy. The copy's components get their creation notices.
+    SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(SceneObject& original, SceneObject* parent = nullptr);
+    // Keeps a root object (and its tree) alive across scene loads.
+    void KeepAcrossScenes(SceneObject* root);
+
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    // The object at a '/' separated path from the roots.
+    SceneObject* FindObject(std::string_view path) const;
+    // The first component of type T on an object active in the hierarchy, in hierarchy order.
+    template <class T>
+    T* FindFirstActive() const {
+        for (const auto& root : _roots) {
+            if (T* t = root->GetComponentInChildren<T>(false)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& root : _roots) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), part.begin(), part.end());
+        }
+        return found;
+    }
+
+    // --- scenes ---
+    void SetSceneList(SceneList list) { _sceneList = std::move(list); }
+    const SceneList& Scenes() const { return _sceneList; }
+    // Replaces the loaded scene at once (the host's first scene, tests).
+    void LoadSceneNow(int buildIndex);
+    void LoadSceneFileNow(const std::string& file);
+    // Replaces the loaded scene at the end of the current frame; the last request wins.
+    // Throws std::out_of_range for an index or name not in the scene list.
+    void RequestSceneLoad(int buildIndex);
+    void RequestSceneLoad(const std::string& name);
+    bool HasPendingSceneLoad() const { return _pendingScene.has_value(); }
+    int ActiveSceneIndex() const { return _activeSceneIndex; }
+    const std::string& ActiveSceneName() const { return _activeSceneName; }
+    // Raised when a scene has been built and its objects got their creation notices:
+    // (build index, or -1 for a file outside the list; scene name).
+    Event<int, const std::string&> SceneActivated;
+
+    // --- frame ---
+    // One frame of `deltaTime` seconds, in the order written in its body.
+    void Frame(float deltaTime);
+    // The end of the app: every live component gets its quit notice, then everything is
+    // destroyed with the usual notices.
+    void Quit();
+
+    // The world's instance of a frame system, created on first use.
+    template <class T>
+    T& Require() {
+        for (auto& system : _systems) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) {
+                return *typed;
+            }
+        }
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        _systems.push_back(std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* Find() const {
+        for (auto& system : _systems) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    // Adds a system made elsewhere (the window's renderer, a scripted input source).
+    void AddSystem(std::unique_ptr<WorldSystem> system) { _systems.push_back(std::move(system)); }
+
+    RoutineRunner& Routines() { return _routines; }
+    mr::Scheduler& GetScheduler() { return _scheduler; }
+
+    // Reports an exception thrown from a component notice: logged with object and component,
+    // and the frame goes on.
+    void ReportComponentError(const Component& component, std::string_view notice,
+                              std::exception_ptr error) const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneBuilder;
+
+    struct PendingDestroy {
+        Handle Target;
+        bool IsObject = true;
+        double Due = 0.0;
+    };
+    struct PendingScene {
+        int Index = -1;
+        std::string File;
+        std::string Name;
+    };
+
+    // Lifecycle (WorldLifecycle.cpp).
+    void ComponentAttached(Component& component);
+    void NotifyCreated(Component& component);
+    void Awaken(Component& component);
+    void EnableNotice(Component& component);
+    void DisableNotice(Component& component);
+    void ObjectActivationChanged(SceneObject& object, bool nowActive);
+    void BeginBuild();
+    void EndBuild(bool runNotices);
+    void DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*> components);
+    void RunPendingStarts();
+    void RunDestroys();
+    void RunSceneLoad();
+    void ReplaceScene(const PendingScene& scene);
+    void MergeNewComponents();
+    template <class F>
+    void Notify(Component& component, std::string_view notice, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportComponentError(component, notice, std::current_exception());
+        }
+    }
+
+    std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
+    void AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent);
+
+    IKeyValueStore* _store;
+    mr::Time _time;
+    mr::Random _random;
+    RoutineRunner _routines;
+    mr::Scheduler _scheduler;
+    SceneList _sceneList;
+
+    // Declared before the objects: components may use systems up to their destroy notice.
+    std::vector<std::unique_ptr<WorldSystem>> _systems;
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    // Awake components in notice order; stable during a frame (new ones wait in _newComponents).
+    std::vector<Component*> _components;
+    std::vector<Component*> _newComponents;
+    std::vector<ObjectRef<Component>> _pendingStarts;
+    std::vector<PendingDestroy> _pendingDestroys;
+    std::optional<PendingScene> _pendingScene;
+    int _activeSceneIndex = -1;
+    std::string _activeSceneName;
+    double _fixedAccumulator = 0.0;
+
+    int _buildDepth = 0;
+    std::vector<Component*> _buildComponents;
+};
+
+}  // namespace mr

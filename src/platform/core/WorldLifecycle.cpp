@@ -1,0 +1,295 @@
+// The notices a component gets over its life: creation, enable and disable, first frame,
+// destroy. Kept apart from the frame loop so the order rules are in one place.
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+
+namespace mr {
+
+void World::ComponentAttached(Component& component) {
+    if (_buildDepth > 0) {
+        _buildComponents.push_back(&component);
+        return;
+    }
+    NotifyCreated(component);
+}
+
+void World::NotifyCreated(Component& component) {
+    if (component._destroyed || !component.GetObject().ActiveInHierarchy()) {
+        return;  // an inactive object's components are created when it is first activated
+    }
+    if (!component._awakened) {
+        Awaken(component);
+    }
+    if (component._enabled && !component._enableNotified && !component._destroyed &&
+        component.GetObject().ActiveInHierarchy()) {
+        EnableNotice(component);
+    }
+}
+
+void World::Awaken(Component& component) {
+    component._awakened = true;
+    _newComponents.push_back(&component);
+    Notify(component, "Awake", [&] { component.Awake(); });
+}
+
+void World::EnableNotice(Component& component) {
+    component._enableNotified = true;
+    if (!component._started) {
+        _pendingStarts.emplace_back(&component);
+    }
+    Notify(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void World::DisableNotice(Component& component) {
+    if (!component._enableNotified) {
+        return;
+    }
+    component._enableNotified = false;
+    Notify(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::ObjectActivationChanged(SceneObject& object, bool nowActive) {
+    // Pre-order over the part of the tree whose state changed; children that are inactive
+    // themselves were not active before and do not become active now.
+    const size_t count = object._components.size();
+    for (size_t i = 0; i < count && i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (c._destroyed) {
+            continue;
+        }
+        if (nowActive) {
+            if (object.ActiveInHierarchy()) {
+                NotifyCreated(c);
+            }
+        } else {
+            DisableNotice(c);
+            _routines.StopAll(c);
+        }
+    }
+    for (size_t i = 0; i < object._ownedChildren.size(); ++i) {
+        SceneObject& child = *object._ownedChildren[i];
+        if (child._activeSelf) {
+            ObjectActivationChanged(child, nowActive);
+        }
+    }
+}
+
+void World::BeginBuild() {
+    ++_buildDepth;
+}
+
+void World::EndBuild(bool runNotices) {
+    if (--_buildDepth > 0) {
+        return;
+    }
+    std::vector<Component*> built = std::move(_buildComponents);
+    _buildComponents.clear();
+    if (!runNotices) {
+        return;
+    }
+    // Creation then enable for each component, in hierarchy order, types with an earlier
+    // execution order first.
+    std::stable_sort(built.begin(), built.end(), [](Component* a, Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    std::vector<ObjectRef<Component>> refs(built.begin(), built.end());
+    for (auto& ref : refs) {
+        if (Component* c = ref.Get()) {
+            NotifyCreated(*c);
+        }
+    }
+}
+
+void World::MergeNewComponents() {
+    if (_newComponents.empty()) {
+        return;
+    }
+    for (Component* c : _newComponents) {
+        if (c->_destroyed) {
+            continue;
+        }
+        int order = c->ExecutionOrder();
+        auto at = std::upper_bound(_components.begin(), _components.end(), order,
+                                   [](int o, Component* x) { return o < x->ExecutionOrder(); });
+        _components.insert(at, c);
+    }
+    _newComponents.clear();
+}
+
+void World::RunPendingStarts() {
+    // A Start may enable further components; they start in this pass too.
+    while (!_pendingStarts.empty()) {
+        std::vector<ObjectRef<Component>> batch = std::move(_pendingStarts);
+        _pendingStarts.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (c == nullptr || c->_started || !c->IsActiveAndEnabled()) {
+                continue;
+            }
+            c->_started = true;
+            Notify(*c, "Start", [&] { c->Start(); });
+        }
+    }
+    MergeNewComponents();
+}
+
+void World::Destroy(SceneObject* object, float delay) {
+    if (object == nullptr) {
+        return;
+    }
+    if (delay <= 0.0f) {
+        object->_destroyRequested = true;
+    }
+    _pendingDestroys.push_back({object->GetHandle(), true, _time.NowPrecise() + delay});
+}
+
+void World::Destroy(Component* component, float delay) {
+    if (component == nullptr) {
+        return;
+    }
+    if (delay <= 0.0f) {
+        component->_destroyRequested = true;
+    }
+    _pendingDestroys.push_back({component->GetHandle(), false, _time.NowPrecise() + delay});
+}
+
+void World::RunDestroys() {
+    if (_pendingDestroys.empty()) {
+        return;
+    }
+    double now = _time.NowPrecise();
+    std::vector<SceneObject*> objects;
+    std::vector<Component*> components;
+    std::vector<PendingDestroy> later;
+    for (const PendingDestroy& d : _pendingDestroys) {
+        Object* target = HandleTable::Resolve(d.Target);
+        if (target == nullptr) {
+            continue;
+        }
+        if (d.Due > now + 1e-9) {
+            later.push_back(d);
+            continue;
+        }
+        if (d.IsObject) {
+            objects.push_back(static_cast<SceneObject*>(target));
+        } else {
+            components.push_back(static_cast<Component*>(target));
+        }
+    }
+    _pendingDestroys = std::move(later);
+    DestroyNow(std::move(objects), std::move(components));
+}
+
+void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*> components) {
+    // Drop objects inside another doomed object's tree: the ancestor takes them along.
+    std::vector<ObjectRef<SceneObject>> roots;
+    for (SceneObject* o : objects) {
+        bool inside = false;
+        for (SceneObject* other : objects) {
+            if (other != o && o->GetTransform().IsChildOf(other->GetTransform())) {
+                inside = true;
+                break;
+            }
+        }
+        if (!inside) {
+            roots.emplace_back(o);
+        }
+    }
+    std::vector<Handle> standalone;
+    for (Component* c : components) {
+        standalone.push_back(c->GetHandle());
+    }
+    std::vector<Component*> doomed;
+    auto collect = [&](auto& self, SceneObject& o) -> void {
+        o._destroyRequested = true;
+        for (auto& c : o._components) {
+            doomed.push_back(c.get());
+        }
+        for (auto& child : o._ownedChildren) {
+            self(self, *child);
+        }
+    };
+    for (auto& ref : roots) {
+        collect(collect, *ref);
+    }
+    for (Component* c : components) {
+        if (std::find(doomed.begin(), doomed.end(), c) == doomed.end()) {
+            doomed.push_back(c);
+        }
+    }
+    // Disable notices first, then destroy notices, each in hierarchy order. Handlers may
+    // touch other doomed objects; nothing is freed until every notice has run.
+    std::vector<ObjectRef<Component>> refs(doomed.begin(), doomed.end());
+    for (auto& ref : refs) {
+        if (Component* c = ref.Get(); c && !c->_destroyed) {
+            DisableNotice(*c);
+            _routines.StopAll(*c);
+        }
+    }
+    for (auto& ref : refs) {
+        if (Component* c = ref.Get(); c && !c->_destroyed) {
+            c->_destroyed = true;
+            _scheduler.CancelAll(*c);
+            _routines.StopAll(*c);
+            if (c->_awakened) {
+                Notify(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+    }
+    auto gone = [](Component* c) { return c->_destroyed; };
+    _components.erase(std::remove_if(_components.begin(), _components.end(), gone),
+                      _components.end());
+    _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), gone),
+                         _newComponents.end());
+    _buildComponents.erase(std::remove_if(_buildComponents.begin(), _buildComponents.end(), gone),
+                           _buildComponents.end());
+
+    for (auto& ref : roots) {
+        if (SceneObject* o = ref.Get()) {
+            DetachObject(*o);  // the returned owner frees the tree here
+        }
+    }
+    for (Handle h : standalone) {
+        // Components destroyed on their own (their object lives on).
+        if (auto* c = static_cast<Component*>(HandleTable::Resolve(h))) {
+            auto& list = c->_object->_components;
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                list.end());
+        }
+    }
+}
+
+std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& owners) {
+        auto it =
+            std::find_if(owners.begin(), owners.end(),
+                         [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
+        std::unique_ptr<SceneObject> owned = std::move(*it);
+        owners.erase(it);
+        return owned;
+    };
+    Transform* parent = object._transform._parent;
+    if (parent == nullptr) {
+        return take(_roots);
+    }
+    auto& siblings = parent->_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &object._transform));
+    object._transform._parent = nullptr;
+    return take(parent->GetObject()._ownedChildren);
+}
+
+void World::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    if (parent == nullptr) {
+        _roots.push_back(std::move(object));
+        return;
+    }
+    object->_transform._parent = &parent->_transform;
+    parent->_transform._children.push_back(&object->_transform);
+    parent->_ownedChildren.push_back(std::move(object));
+}
+
+}  // namespace mr

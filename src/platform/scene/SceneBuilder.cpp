@@ -1,0 +1,433 @@
+#include "platform/scene/SceneBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/core/World.h"
+#include "platform/math/Rotation.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/serialization/FieldCodecs.h"
+#include "platform/serialization/JsonFields.h"
+
+namespace mr {
+namespace {
+
+constexpr int MaxTemplateDepth = 32;
+
+// Where the references of a piece of JSON are resolved from.
+struct Base {
+    SceneObject* Root = nullptr;                       // template or copy root; null: the scene
+    const std::vector<SceneObject*>* Scene = nullptr;  // the scene's new roots
+};
+
+struct FieldJob {
+    ObjectRef<Component> Target;
+    Json Fields;
+    Base From;
+    std::string File;
+};
+
+class Resolver final : public LoadContext {
+public:
+    explicit Resolver(const Base& base) : _base(base) {}
+
+    SceneObject* ResolveObject(const Json& reference) override {
+        if (reference.is_object() && reference.contains("handle")) {
+            const Json& h = reference["handle"];
+            Handle handle{h.at(0).get<uint32_t>(), h.at(1).get<uint32_t>()};
+            auto* object = dynamic_cast<SceneObject*>(HandleTable::Resolve(handle));
+            if (object == nullptr) {
+                throw FieldError("the referenced object no longer exists");
+            }
+            return object;
+        }
+        if (reference.is_object() && reference.contains("copyPath") && _base.Root) {
+            SceneObject* at = _base.Root;
+            for (const Json& index : reference["copyPath"]) {
+                at = &at->GetTransform().Child(index.get<int>())->GetObject();
+            }
+            return at;
+        }
+        if (!reference.is_string()) {
+            throw FieldError(std::string("expected an object path, got ") + reference.type_name());
+        }
+        std::string path = reference.get<std::string>();
+        SceneObject* found = nullptr;
+        if (_base.Root != nullptr) {
+            found = path == "." ? _base.Root : _base.Root->Find(path);
+        } else if (_base.Scene != nullptr) {
+            size_t slash = path.find('/');
+            std::string first = path.substr(0, slash);
+            for (SceneObject* root : *_base.Scene) {
+                if (root->Name() == first) {
+                    found = slash == std::string::npos ? root : root->Find(path.substr(slash + 1));
+                    break;
+                }
+            }
+        }
+        if (found == nullptr) {
+            throw FieldError("no object at path \"" + path + "\"");
+        }
+        return found;
+    }
+
+private:
+    Base _base;
+};
+
+class Describer final : public SaveContext {
+public:
+    explicit Describer(SceneObject& root) : _root(root) {}
+
+    Json ObjectReference(const SceneObject& target) override {
+        if (!target.GetTransform().IsChildOf(_root.GetTransform())) {
+            Handle h = target.GetHandle();
+            return Json{{"handle", Json::array({h.Index, h.Generation})}};
+        }
+        std::vector<int> indices;
+        for (const Transform* t = &target.GetTransform(); t != &_root.GetTransform();
+             t = t->Parent()) {
+            indices.push_back(t->SiblingIndex());
+        }
+        std::reverse(indices.begin(), indices.end());
+        return Json{{"copyPath", indices}};
+    }
+
+private:
+    SceneObject& _root;
+};
+
+const char* const NodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
+                                "scale", "components", "children", "template", "overrides"};
+
+class Build {
+public:
+    Build(World& world, std::string file) : _world(world), _file(std::move(file)) {}
+
+    [[noreturn]] void Fail(const SceneObject* object, const std::string& what) const {
+        std::string where = object ? "object \"" + object->Path() + "\": " : "";
+        throw SceneFileError(_file + ": " + where + what);
+    }
+
+    SceneObject* Node(const Json& node, SceneObject* parent, Base base, const std::string& file,
+                      int depth) {
+        if (!node.is_object()) {
+            Fail(parent, "an object must be a JSON object");
+        }
+        if (depth > MaxTemplateDepth) {
+            Fail(parent, "templates nested too deep (a template that contains itself?)");
+        }
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (std::find(std::begin(NodeKeys), std::end(NodeKeys), it.key()) ==
+                std::end(NodeKeys)) {
+                Fail(parent, "unknown member \"" + it.key() + "\"" +
+                                 (node.contains("name") && node["name"].is_string()
+                                      ? " in object \"" + node["name"].get<std::string>() + "\""
+                                      : ""));
+            }
+        }
+        SceneObject* object = nullptr;
+        if (node.contains("template")) {
+            if (!node["template"].is_string()) {
+                Fail(parent, "\"template\" must be a template name");
+            }
+            std::shared_ptr<const Template> source;
+            try {
+                source = Template::Load(node["template"].get<std::string>());
+            } catch (const std::exception& e) {
+                Fail(parent, e.what());
+            }
+            std::string outerFile = _file;
+            _file = source->File().string();
+            object = Node(source->Root(), parent, Base{nullptr, nullptr}, _file, depth + 1);
+            _file = outerFile;
+        } else {
+            std::string name = "Object";
+            if (node.contains("name")) {
+                if (!node["name"].is_string()) {
+                    Fail(parent, "\"name\" must be a string");
+                }
+                name = node["name"].get<std::string>();
+            }
+            object = _world.CreateObject(name, parent);
+            if (_first == nullptr) {
+                _first = object;
+            }
+            if (parent == nullptr) {
+                _roots.push_back(object);
+            }
+            if (base.Root == nullptr && base.Scene == nullptr) {
+                base.Root = object;  // a template's references start at its own root
+            }
+        }
+        ObjectProperties(node, *object);
+        Components(node, *object, base, file);
+        if (node.contains("children")) {
+            if (!node["children"].is_array()) {
+                Fail(object, "\"children\" must be an array");
+            }
+            for (const Json& child : node["children"]) {
+                Node(child, object, base, file, depth);
+            }
+        }
+        if (node.contains("overrides")) {
+            Overrides(node["overrides"], *object, base, file);
+        }
+        return object;
+    }
+
+    void ObjectProperties(const Json& node, SceneObject& object) {
+        Resolver plain(Base{});
+        auto read = [&](const char* key, auto& value) {
+            if (!node.contains(key)) {
+                return false;
+            }
+            try {
+                using V = std::remove_reference_t<decltype(value)>;
+                FieldCodec<V>::Load(node[key], value, plain);
+            } catch (const FieldError& e) {
+                Fail(&object, std::string("field ") + key + ": " + e.what());
+            }
+            return true;
+        };
+        if (node.contains("name") && node["name"].is_string()) {
+            object.SetName(node["name"].get<std::string>());
+        }
+        Vec3 v;
+        if (read("position", v)) {
+            object.GetTransform().SetLocalPosition(v);
+        }
+        if (node.contains("rotation")) {
+            const Json& r = node["rotation"];
+            if (r.is_array() && r.size() == 4) {
+                Vec4 q;
+                read("rotation", q);
+                object.GetTransform().SetLocalRotation(Quat(q.w, q.x, q.y, q.z));
+            } else {
+                read("rotation", v);
+                object.GetTransform().SetLocalRotation(Rotation::FromEuler(v));
+            }
+        }
+        if (read("scale", v)) {
+            object.GetTransform().SetLocalScale(v);
+        }
+        int layer = 0;
+        if (read("layer", layer)) {
+            if (layer < 0 || layer >= SceneObject::LayerCount) {
+                Fail(&object, "field layer: must be 0 to 31");
+            }
+            object.SetLayer(layer);
+        }
+        bool active = true;
+        if (read("active", active)) {
+            object.SetActive(active);
+        }
+    }
+
+    void Components(const Json& node, SceneObject& object, const Base& base,
+                    const std::string& file) {
+        if (!node.contains("components")) {
+            return;
+        }
+        if (!node["components"].is_array()) {
+            Fail(&object, "\"components\" must be an array");
+        }
+        for (const Json& entry : node["components"]) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                Fail(&object, "each component needs a string member \"type\"");
+            }
+            std::string type = entry["type"].get<std::string>();
+            std::unique_ptr<Component> component = TypeRegistry::Create(type);
+            if (!component) {
+                Fail(&object, "unknown component type \"" + type + "\"");
+            }
+            Json fields = entry;
+            fields.erase("type");
+            Component* added = object.AddComponent(std::move(component));
+            if (fields.contains("enabled")) {
+                if (!fields["enabled"].is_boolean()) {
+                    Fail(&object, "field " + type + ".enabled: expected true or false");
+                }
+                added->SetEnabled(fields["enabled"].get<bool>());  // no notice while building
+                fields.erase("enabled");
+            }
+            _jobs.push_back({added, std::move(fields), base, file});
+        }
+    }
+
+    void Overrides(const Json& overrides, SceneObject& instance, const Base& base,
+                   const std::string& file) {
+        if (!overrides.is_array()) {
+            Fail(&instance, "\"overrides\" must be an array");
+        }
+        for (const Json& entry : overrides) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                Fail(&instance, "each override needs a string member \"type\"");
+            }
+            std::string path = entry.value("object", "");
+            SceneObject* target = path.empty() ? &instance : instance.Find(path);
+            if (target == nullptr) {
+                Fail(&instance, "override: no object \"" + path + "\" in the template");
+            }
+            std::string type = entry["type"].get<std::string>();
+            Component* component = nullptr;
+            for (const auto& c : target->Components()) {
+                if (c->TypeName() == type) {
+                    component = c.get();
+                    break;
+                }
+            }
+            if (component == nullptr) {
+                Fail(target, "override: no component \"" + type + "\"");
+            }
+            Json fields = entry;
+            fields.erase("type");
+            fields.erase("object");
+            _jobs.push_back({component, std::move(fields), base, file});
+        }
+    }
+
+    void LoadFieldsOfAll() {
+        for (FieldJob& job : _jobs) {
+            Component* c = job.Target.Get();
+            Base from = job.From;
+            if (from.Root == nullptr) {
+                from.Scene = &_roots;
+            }
+            Resolver resolver(from);
+            try {
+                LoadFields(*c, job.Fields, resolver);
+            } catch (const LocatedFieldError& e) {
+                throw SceneFileError(job.File + ": object \"" + c->GetObject().Path() +
+                                     "\": field " + std::string(c->TypeName()) + "." + e.Path +
+                                     ": " + e.Reason);
+            }
+        }
+    }
+
+    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    SceneObject* First() const { return _first; }
+
+private:
+    World& _world;
+    std::string _file;
+    SceneObject* _first = nullptr;
+    std::vector<SceneObject*> _roots;
+    std::vector<FieldJob> _jobs;
+};
+
+}  // namespace
+
+SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw SceneFileError(file.string() + ": cannot open the scene file");
+    }
+    Json json;
+    try {
+        json = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw SceneFileError(file.string() + ": " + e.what());
+    }
+    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+        throw SceneFileError(file.string() + ": a scene is an object with an array \"objects\"");
+    }
+    _world.BeginBuild();
+    Build build(_world, file.string());
+    try {
+        Base scene{nullptr, nullptr};
+        for (const Json& node : json["objects"]) {
+            Base base = scene;
+            base.Scene = &build.Roots();
+            build.Node(node, nullptr, base, file.string(), 0);
+        }
+        build.LoadFieldsOfAll();
+    } catch (...) {
+        _world.DestroyNow(std::vector<SceneObject*>(build.Roots()), {});
+        _world.EndBuild(false);
+        throw;
+    }
+    Built built;
+    for (SceneObject* root : build.Roots()) {
+        built.Roots.emplace_back(root);
+    }
+    return built;
+}
+
+void SceneBuilder::Finish(Built&) {
+    _world.EndBuild(true);
+}
+
+SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,
+                                    const std::string& file) {
+    World& world = _world;
+    world.BeginBuild();
+    Build build(world, file);
+    SceneObject* root = nullptr;
+    try {
+        root = build.Node(node, parent, Base{}, file, 0);
+        build.LoadFieldsOfAll();
+    } catch (...) {
+        if (SceneObject* partial = build.First()) {
+            partial->SetActive(false);  // out of look-ups; freed at the end of the frame
+            world.Destroy(partial);
+        }
+        world.EndBuild(false);
+        throw;
+    }
+    world.EndBuild(true);
+    return root;
+}
+
+SceneObject* SceneBuilder::Instantiate(const Template& source, SceneObject* parent) {
+    return BuildOne(source.Root(), parent, source.File().string());
+}
+
+SceneObject* SceneBuilder::Copy(SceneObject& original, SceneObject* parent) {
+    return BuildOne(Describe(original), parent, "copy of " + original.Path());
+}
+
+Json SceneBuilder::Describe(SceneObject& root) {
+    Describer context(root);
+    auto describe = [&](auto& self, SceneObject& object) -> Json {
+        const Transform& t = object.GetTransform();
+        Quat r = t.LocalRotation();
+        Json node = {
+            {"name", object.Name()},
+            {"active", object.ActiveSelf()},
+            {"layer", object.Layer()},
+            {"position",
+             Json::array({FloatToJson(t.LocalPosition().x), FloatToJson(t.LocalPosition().y),
+                          FloatToJson(t.LocalPosition().z)})},
+            {"rotation",
+             Json::array({FloatToJson(r.x), FloatToJson(r.y), FloatToJson(r.z), FloatToJson(r.w)})},
+            {"scale", Json::array({FloatToJson(t.LocalScale().x), FloatToJson(t.LocalScale().y),
+                                   FloatToJson(t.LocalScale().z)})},
+        };
+        Json components = Json::array();
+        for (const auto& c : object.Components()) {
+            if (c->IsDestroyRequested()) {
+                continue;
+            }
+            Json entry = {{"type", std::string(c->TypeName())}, {"enabled", c->Enabled()}};
+            Json fields = SaveFields(*c, context);
+            for (auto it = fields.begin(); it != fields.end(); ++it) {
+                entry[it.key()] = it.value();
+            }
+            components.push_back(std::move(entry));
+        }
+        node["components"] = std::move(components);
+        Json children = Json::array();
+        for (Transform* child : t.Children()) {
+            if (!child->GetObject().IsDestroyRequested()) {
+                children.push_back(self(self, child->GetObject()));
+            }
+        }
+        node["children"] = std::move(children);
+        return node;
+    };
+    return describe(describe, root);
+}
+
+}  // namespace mr

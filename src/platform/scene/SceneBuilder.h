@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/serialization/JsonFloat.h"
+
+namespace mr {
+
+class World;
+class SceneObject;
+class Component;
+class Template;
+
+// A scene file, template or object copy that cannot be built. The message names the file,
+// the object path and the field.
+class SceneFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds object trees from the object form of scene files:
+//   {"name": "Road", "active": true, "layer": 0,
+//    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
+//    "components": [{"type": "RoadSegment", "enabled": true, "_field": value, ...}],
+//    "children": [ ...objects... ]}
+// or a template instance, `{"template": "Coin", ...}`, where name, active, layer, position,
+// rotation and scale replace the template root's, "children" are added to it and
+// "overrides": [{"object": "Body", "type": "Gate", "_field": value}] set component fields
+// ("object" is a path below the instance root, "" for the root itself).
+// References are object paths: in a scene file from the scene's roots ("Level/Road1"), in a
+// template from its root ("." for the root, "Body/Head" below it).
+// Objects are built first, then every field is read, so references may point forward. No
+// notice runs until the whole tree is built; a failure frees what was built and throws.
+class SceneBuilder {
+public:
+    explicit SceneBuilder(World& world) : _world(world) {}
+
+    struct Built {
+        std::vector<ObjectRef<SceneObject>> Roots;
+    };
+
+    // Builds the objects of a scene file without notices; `Finish` delivers them.
+    Built BuildSceneFile(const std::filesystem::path& file);
+    void Finish(Built& built);
+
+    SceneObject* Instantiate(const Template& source, SceneObject* parent);
+    SceneObject* Copy(SceneObject& original, SceneObject* parent);
+
+    // The object form of a live tree; references inside it become paths from its root,
+    // references outside it stay references to the same objects.
+    static Json Describe(SceneObject& root);
+
+private:
+    SceneObject* BuildOne(const Json& node, SceneObject* parent, const std::string& file);
+
+    World& _world;
+};
+
+}  // namespace mr

@@ -1,0 +1,35 @@
+#include "platform/scene/Template.h"
+
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "platform/resources/DataFolder.h"
+
+namespace mr {
+
+std::shared_ptr<const Template> Template::Load(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<const Template>> cache;
+    if (auto it = cache.find(name); it != cache.end()) {
+        return it->second;
+    }
+    std::filesystem::path file = DataFolder::Resolve("templates", name, ".json");
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": no such template \"" + name + "\"");
+    }
+    Json root;
+    try {
+        root = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+    if (!root.is_object()) {
+        throw std::runtime_error(file.string() + ": a template is one object");
+    }
+    auto loaded = std::make_shared<const Template>(name, file, std::move(root));
+    cache[name] = loaded;
+    return loaded;
+}
+
+}  // namespace mr

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/serialization/JsonFloat.h"
+
+namespace mr {
+
+class SaveContext;
+class LoadContext;
+
+// A field error without its location; the loader adds file, object path and field name.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Converts one kind of member to and from JSON. Specialised per type (FieldCodecs.h); record
+// types with a `Fields(FieldVisitor&)` method are nested JSON objects.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+// One member, type-erased, so visitors can be plain virtual classes.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    virtual Json Save(SaveContext& context) const = 0;
+    virtual void Load(const Json& json, LoadContext& context) = 0;
+};
+
+template <class T>
+class TypedFieldAccess final : public FieldAccess {
+public:
+    explicit TypedFieldAccess(T& member) : _member(member) {}
+    Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
+    void Load(const Json& json, LoadContext& context) override {
+        FieldCodec<T>::Load(json, _member, context);
+    }
+
+private:
+    T& _member;
+};
+
+// The visitor over a type's declared fields. Each component, data asset and record declares
+// its fields once, in order, in a `Fields(FieldVisitor&)` method:
+//     void Fields(FieldVisitor& v) override { v("_speed", _speed); v("_target", _target); }
+// Loaders, savers, template copies and error messages all go through it.
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    template <class T>
+    void operator()(std::string_view name, T& member) {
+        TypedFieldAccess<T> access(member);
+        Visit(name, access);
+    }
+
+protected:
+    virtual void Visit(std::string_view name, FieldAccess& field) = 0;
+};
+
+}  // namespace mr
