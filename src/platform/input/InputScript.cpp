@@ -1,0 +1,152 @@
+#include "platform/input/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <istream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace mr {
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads one line's members; throws std::invalid_argument with what is wrong.
+class LineReader {
+public:
+    explicit LineReader(const Json& line) : _line(line) {}
+
+    const Json& Member(const char* name) const {
+        auto it = _line.find(name);
+        if (it == _line.end()) {
+            throw std::invalid_argument(fmt::format("missing \"{}\"", name));
+        }
+        return *it;
+    }
+    float Number(const char* name) const {
+        const Json& value = Member(name);
+        if (!value.is_number()) {
+            throw std::invalid_argument(fmt::format("\"{}\" must be a number", name));
+        }
+        return value.get<float>();
+    }
+
+private:
+    const Json& _line;
+};
+
+Vec2 ReadScreen(const Json& line) {
+    if (line.size() != 1) {
+        throw std::invalid_argument("the screen line holds only \"screen\"");
+    }
+    const Json& size = line["screen"];
+    bool valid = size.is_array() && size.size() == 2 && size[0].is_number_integer() &&
+                 size[1].is_number_integer() && size[0].get<int64_t>() > 0 &&
+                 size[1].get<int64_t>() > 0;
+    if (!valid) {
+        throw std::invalid_argument("\"screen\" must be [width, height] in whole pixels above 0");
+    }
+    return {size[0].get<float>(), size[1].get<float>()};
+}
+
+InputScript::Key ReadKey(const Json& line, Vec2 screen) {
+    for (const auto& [name, value] : line.items()) {
+        if (name != "frame" && name != "x" && name != "y" && name != "down") {
+            throw std::invalid_argument(fmt::format("unknown member \"{}\"", name));
+        }
+    }
+    LineReader reader(line);
+    const Json& frame = reader.Member("frame");
+    if (!frame.is_number_integer() || frame.get<int64_t>() < 0) {
+        throw std::invalid_argument("\"frame\" must be a whole number from 0 up");
+    }
+    InputScript::Key key;
+    key.Frame = frame.get<int64_t>();
+    key.Position = {reader.Number("x"), reader.Number("y")};
+    const Json& down = reader.Member("down");
+    if (!down.is_boolean()) {
+        throw std::invalid_argument("\"down\" must be true or false");
+    }
+    key.Down = down.get<bool>();
+    auto inside = [](float v, float size) { return v >= 0.0f && v <= size; };
+    if (!inside(key.Position.x, screen.x) || !inside(key.Position.y, screen.y)) {
+        throw std::invalid_argument(fmt::format("position ({}, {}) is outside the {} x {} screen",
+                                                key.Position.x, key.Position.y, screen.x,
+                                                screen.y));
+    }
+    return key;
+}
+
+}  // namespace
+
+std::unique_ptr<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": cannot open");
+    }
+    return Parse(in, file.string());
+}
+
+std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::string& name) {
+    std::unique_ptr<InputScript> script(new InputScript());
+    std::string text;
+    int lineNumber = 0;
+    bool first = true;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (text.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        try {
+            Json line;
+            try {
+                line = Json::parse(text);
+            } catch (const Json::parse_error& e) {
+                throw std::invalid_argument(
+                    fmt::format("not valid JSON (at character {})", e.byte));
+            }
+            if (!line.is_object()) {
+                throw std::invalid_argument("expected a JSON object");
+            }
+            if (line.contains("screen")) {
+                if (!first) {
+                    throw std::invalid_argument("the screen line must be the first line");
+                }
+                script->_screen = ReadScreen(line);
+            } else {
+                Key key = ReadKey(line, script->_screen);
+                if (!script->_keys.empty() && key.Frame <= script->_keys.back().Frame) {
+                    throw std::invalid_argument(
+                        fmt::format("frame {} is not after the previous frame {}", key.Frame,
+                                    script->_keys.back().Frame));
+                }
+                script->_keys.push_back(key);
+            }
+        } catch (const std::invalid_argument& e) {
+            throw std::runtime_error(fmt::format("{}: line {}: {}", name, lineNumber, e.what()));
+        }
+        first = false;
+    }
+    return script;
+}
+
+InputState InputScript::Read(int64_t frame) {
+    InputState state;
+    state.ScreenSize = _screen;
+    // The last key at or before this frame.
+    auto after = std::upper_bound(_keys.begin(), _keys.end(), frame,
+                                  [](int64_t f, const Key& k) { return f < k.Frame; });
+    if (after != _keys.begin()) {
+        const Key& key = *std::prev(after);
+        state.PointerPosition = key.Position;
+        state.PointerDown = key.Down;
+        if (key.Down) {
+            state.Contacts.push_back({0, key.Position});
+        }
+    }
+    return state;
+}
+
+}  // namespace mr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input/IInputSource.h"
+
+namespace mr {
+
+// Scripted input for headless runs: JSON lines, each the pointer's state from that frame on,
+//   {"frame": 12, "x": 540, "y": 300, "down": true}
+// in screen pixels with the origin bottom left; frames count from 0 (the world's first frame)
+// and must grow from line to line. The screen is 1080 x 1920 unless the first line is
+// {"screen": [w, h]}. Blank lines are skipped. Before the first line the pointer is up at
+// (0, 0). While the pointer is down it is also one finger (id 0), as on a phone.
+class InputScript final : public IInputSource {
+public:
+    struct Key {
+        int64_t Frame = 0;
+        Vec2 Position{0.0f};
+        bool Down = false;
+    };
+
+    // Throw std::runtime_error "<name>: line <n>: <what is wrong>" for a bad line, and
+    // "<name>: cannot open" for a file that cannot be read.
+    static std::unique_ptr<InputScript> Load(const std::filesystem::path& file);
+    static std::unique_ptr<InputScript> Parse(std::istream& in, const std::string& name);
+
+    Vec2 ScreenSize() const { return _screen; }
+    const std::vector<Key>& Keys() const { return _keys; }
+
+    InputState Read(int64_t frame) override;
+
+private:
+    InputScript() = default;
+
+    Vec2 _screen{1080.0f, 1920.0f};
+    std::vector<Key> _keys;
+};
+
+}  // namespace mr
