@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/math/MathTypes.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace mr {
+
+class World;
+class Input;
+class Canvas;
+class Graphic;
+
+// Lays out the world's canvases when the screen changes and routes the primary pointer to
+// the UI, right after input is sampled and before Update. Created by the first canvas.
+//
+// Draw order is hierarchy order (later siblings on top), root canvases by sorting order
+// first. The pointer hits the topmost raycast-target graphic under it on a screen-space
+// canvas, skipping graphics below a canvas group that blocks no raycasts. A press tells the
+// pointer-down handlers found from that graphic up; a release tells the pointer-up handlers
+// of the press, and a click handler found again from the graphic under the release gets a
+// click only if it is the one found at the press.
+class UISystem final : public WorldSystem {
+public:
+    explicit UISystem(World& world);
+
+    // Active and enabled root canvases, in draw order.
+    std::vector<Canvas*> Canvases() const;
+    // The active and enabled graphics under a root canvas, in draw order.
+    std::vector<Graphic*> GraphicsOf(const Canvas& canvas) const;
+    // The topmost graphic that catches the pointer at a screen point, or null.
+    Graphic* Raycast(Vec2 screenPoint) const;
+    // Lays out every canvas from the current screen size now.
+    void RebuildLayout();
+
+    void SampleInput() override;
+
+private:
+    void Press(Vec2 position);
+    void Release(Vec2 position);
+
+    World& _world;
+    Input& _input;
+    Vec2 _laidOutFor{0.0f};
+    ObjectRef<SceneObject> _clickTarget;
+    ObjectRef<SceneObject> _upTarget;
+    Vec2 _pressPosition{0.0f};
+};
+
+}  // namespace mr
