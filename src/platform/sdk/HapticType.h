@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string_view>
+#include <utility>
 
-#include "platform/serialization/FieldVisitor.h"
+#include "platform/serialization/NamedEnumCodec.h"
 
 namespace mr {
 
@@ -20,17 +21,22 @@ enum class HapticType {
     SoftImpact,
 };
 
-inline constexpr int HapticTypeCount = 9;
-
-std::string_view HapticTypeName(HapticType type);
-// Null for a name that is not a preset.
-std::optional<HapticType> HapticTypeFromName(std::string_view name);
-
-// Written by name; an unknown name is refused with the list of presets.
 template <>
-struct FieldCodec<HapticType> {
-    static Json Save(const HapticType& v, SaveContext& c);
-    static void Load(const Json& j, HapticType& v, LoadContext& c);
+struct EnumNames<HapticType> {
+    static constexpr std::array Table{
+        std::pair{HapticType::Selection, std::string_view("Selection")},
+        std::pair{HapticType::Success, std::string_view("Success")},
+        std::pair{HapticType::Warning, std::string_view("Warning")},
+        std::pair{HapticType::Failure, std::string_view("Failure")},
+        std::pair{HapticType::LightImpact, std::string_view("LightImpact")},
+        std::pair{HapticType::MediumImpact, std::string_view("MediumImpact")},
+        std::pair{HapticType::HeavyImpact, std::string_view("HeavyImpact")},
+        std::pair{HapticType::RigidImpact, std::string_view("RigidImpact")},
+        std::pair{HapticType::SoftImpact, std::string_view("SoftImpact")},
+    };
 };
+MR_NAMED_ENUM_CODEC(HapticType);
+
+inline constexpr int HapticTypeCount = static_cast<int>(EnumNames<HapticType>::Table.size());
 
 }  // namespace mr
