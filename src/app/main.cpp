@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "app/CommandError.h"
+#include "app/HeadlessCommand.h"
 #include "app/StoreCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app("monster-runner");
     mr::AddStoreCommand(app);
+    mr::AddHeadlessCommand(app);
     app.require_subcommand(1);
     try {
         app.parse(argc, argv);

@@ -1,0 +1,62 @@
+#include "app/HeadlessCommand.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/AppPaths.h"
+#include "app/CommandError.h"
+#include "app/HeadlessRunner.h"
+#include "platform/log/Log.h"
+#include "platform/resources/DataFolder.h"
+#include "platform/storage/SqliteKeyValueStore.h"
+
+namespace mr {
+
+namespace {
+
+struct HeadlessOptions {
+    int Frames = 0;
+    std::string Store;
+    uint64_t Seed = 0;
+    std::string Data;
+};
+
+}  // namespace
+
+void AddHeadlessCommand(CLI::App& app) {
+    CLI::App* headless =
+        app.add_subcommand("headless", "Run the game without a window at 60 frames a second");
+    auto options = std::make_shared<HeadlessOptions>();
+    headless->add_option("--frames", options->Frames, "Number of frames to run")
+        ->required()
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    headless
+        ->add_option("--store", options->Store,
+                     "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)")
+        ->type_name("FILE");
+    headless->add_option("--seed", options->Seed, "Seed of the game's chance")->type_name("S");
+    headless->add_option("--data", options->Data, "Data folder (default: the game's data/)")
+        ->type_name("DIR");
+    headless->callback([options] {
+        try {
+            // Only warnings and errors reach stderr; stdout carries the run's lines.
+            Log::SetMinimumLevel(Log::Level::Warning);
+            // The executable's own path is found through /proc, so no argv[0] is needed here.
+            DataFolder::Set(ResolveDataDir(options->Data, nullptr));
+            SqliteKeyValueStore store(options->Store.empty()
+                                          ? DefaultStorePath()
+                                          : std::filesystem::path(options->Store));
+            HeadlessRunner(store, options->Seed, std::cout).Run(options->Frames);
+        } catch (const CommandError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw CommandError(e.what(), 1);
+        }
+    });
+}
+
+}  // namespace mr

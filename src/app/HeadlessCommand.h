@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace mr {
+
+// Adds `headless --frames N [--store FILE] [--seed S] [--data DIR]`: runs the game without a
+// window (see HeadlessRunner). Failures are thrown as CommandError.
+void AddHeadlessCommand(CLI::App& app);
+
+}  // namespace mr

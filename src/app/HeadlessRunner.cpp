@@ -1,0 +1,23 @@
+#include "app/HeadlessRunner.h"
+
+#include "platform/core/World.h"
+#include "platform/scene/SceneList.h"
+
+namespace mr {
+
+void HeadlessRunner::Run(int frames) {
+    World world({&_store, _seed});
+    world.SetSceneList(SceneList::LoadDefault());
+    Subscription sceneLines =
+        world.SceneActivated.Connect([this](int index, const std::string& name) {
+            _out << "scene " << index << " " << name << "\n";
+        });
+    world.LoadSceneNow(0);
+    for (int i = 0; i < frames; ++i) {
+        world.Frame(FrameTime);
+    }
+    _out << "frames " << frames << " scene " << world.ActiveSceneIndex() << "\n";
+    world.Quit();
+}
+
+}  // namespace mr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+namespace mr {
+
+class IKeyValueStore;
+
+// The game loop without a window: boots on scene 0 and runs frames of a fixed 1/60 s.
+// It prints `scene <build index> <name>` for every scene that becomes active and, after the
+// last frame, `frames <N> scene <build index>`; then the app quits (every component gets its
+// quit notice, so the level saves). The data folder and the scene list's file must be set up
+// before `Run`; the store must outlive the runner.
+class HeadlessRunner {
+public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
+    HeadlessRunner(IKeyValueStore& store, uint64_t seed, std::ostream& out)
+        : _store(store), _seed(seed), _out(out) {}
+
+    void Run(int frames);
+
+private:
+    IKeyValueStore& _store;
+    uint64_t _seed;
+    std::ostream& _out;
+};
+
+}  // namespace mr

@@ -1,0 +1,67 @@
+#include "frame/boot/LevelBootstrapper.h"
+
+#include <stdexcept>
+
+#include "frame/level/Level.h"
+#include "frame/level/LevelLoader.h"
+#include "frame/level/SceneLoader.h"
+#include "frame/save/GameData.h"
+#include "frame/save/ProgressService.h"
+#include "frame/save/SaveLoadService.h"
+#include "frame/services/Services.h"
+#include "platform/core/World.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace mr {
+
+MR_REGISTER_COMPONENT(LevelBootstrapper);
+
+void LevelBootstrapper::Awake() {
+    // The Player, GameUI, Finisher and MonsterUnlock look-ups join this step with their parts.
+    _services = &Services::Container();
+    SetUpSaveLoad();
+    SetUpLevelLoader();
+    InitializeLevel();
+    // Here follow, with their parts: the player (its health wrapped with the saved health
+    // upgrade, a new PlayerMoney, Player.Initialize), then the UI (LevelEndHandler.Initialize,
+    // the GameUIStateMachine over GameUI.States handed to every screen, GameUI.Initialize, and
+    // the state machine's registration).
+}
+
+void LevelBootstrapper::SetUpSaveLoad() {
+    auto progressService = std::make_shared<ProgressService>();
+    auto saveLoadService = std::make_shared<SaveLoadService>(progressService, GetWorld().Store());
+    _progressService = progressService;
+    _saveLoadService = saveLoadService;
+    _progressService->SetGameData(_saveLoadService->Load());
+    if (!_progressService->GameData()) {
+        // A level scene opened without the boot scene on an empty store.
+        _progressService->SetGameData(GameData::CreateNewGameData());
+        _saveLoadService->Save();
+    }
+    _services->RegisterAsSingle<IProgressService>(_progressService);
+    _services->RegisterAsSingle<ISaveLoadService>(_saveLoadService);
+}
+
+void LevelBootstrapper::SetUpLevelLoader() {
+    _levelLoader =
+        std::make_shared<LevelLoader>(std::make_shared<SceneLoader>(GetWorld()), _progressService);
+    _services->RegisterAsSingle<ILevelLoader>(_levelLoader);
+}
+
+void LevelBootstrapper::InitializeLevel() {
+    Level* level = GetWorld().FindFirstActive<Level>();
+    if (level == nullptr) {
+        throw std::logic_error("LevelBootstrapper: the level scene has no active Level");
+    }
+    level->Initialize(_levelLoader, ShareRecord(_progressService->GameData(), &GameData::LevelData),
+                      _saveLoadService);
+}
+
+void LevelBootstrapper::OnApplicationQuit() {
+    if (_saveLoadService) {
+        _saveLoadService->Save();
+    }
+}
+
+}  // namespace mr
