@@ -42,9 +42,15 @@ void Canvas::Awake() {
     if (layout == nullptr) {
         throw std::logic_error("Canvas on \"" + GetObject().Path() + "\" needs a RectTransform");
     }
-    // The system routes the pointer to every canvas of the world.
-    GetWorld().Require<UISystem>();
     layout->Rebuild();
+}
+
+void Canvas::OnEnable() {
+    GetWorld().Require<UISystem>().Register(*this);
+}
+
+void Canvas::OnDisable() {
+    GetWorld().Require<UISystem>().Unregister(*this);
 }
 
 void Canvas::RebuildLayout() {

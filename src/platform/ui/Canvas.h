@@ -40,6 +40,8 @@ public:
 protected:
     // Throws std::logic_error when the object has no RectTransform.
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class RectTransform;

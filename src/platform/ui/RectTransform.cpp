@@ -61,11 +61,11 @@ Rect RectTransform::LocalRect() const {
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
     Rect local = LocalRect();
-    const Transform& t = GetTransform();
-    return {t.TransformPoint({local.Min.x, local.Min.y, 0.0f}),
-            t.TransformPoint({local.Min.x, local.Max.y, 0.0f}),
-            t.TransformPoint({local.Max.x, local.Max.y, 0.0f}),
-            t.TransformPoint({local.Max.x, local.Min.y, 0.0f})};
+    // One walk up the hierarchy for all four corners.
+    Mat4 toWorld = GetTransform().LocalToWorld();
+    auto corner = [&](float x, float y) { return Vec3(toWorld * Vec4(x, y, 0.0f, 1.0f)); };
+    return {corner(local.Min.x, local.Min.y), corner(local.Min.x, local.Max.y),
+            corner(local.Max.x, local.Max.y), corner(local.Max.x, local.Min.y)};
 }
 
 Rect RectTransform::ScreenRect() const {

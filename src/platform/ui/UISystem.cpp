@@ -52,40 +52,81 @@ void Tell(World& world, SceneObject* object, const char* notice, Call call) {
     }
 }
 
+// Below an object active in the hierarchy, a child is active exactly when it is active itself.
 void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->IsActiveAndEnabled()) {
+    for (const auto& c : object.Components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get());
+            g && g->Enabled() && !g->IsDestroyRequested()) {
             out.push_back(g);
         }
     }
     for (Transform* child : object.GetTransform().Children()) {
-        CollectGraphics(child->GetObject(), out);
+        if (child->GetObject().ActiveSelf()) {
+            CollectGraphics(child->GetObject(), out);
+        }
     }
+}
+
+// Sibling indices from the scene's roots down: ordering by it is hierarchy order.
+std::vector<int> HierarchyKey(const World& world, const SceneObject& object) {
+    std::vector<int> key;
+    const Transform* t = &object.GetTransform();
+    for (; t->Parent() != nullptr; t = t->Parent()) {
+        key.push_back(t->SiblingIndex());
+    }
+    const auto& roots = world.Roots();
+    auto root = std::find_if(roots.begin(), roots.end(),
+                             [&](const auto& r) { return &r->GetTransform() == t; });
+    key.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 }  // namespace
 
 UISystem::UISystem(World& world) : _world(world), _input(world.Require<Input>()) {}
 
+void UISystem::Register(Canvas& canvas) {
+    Unregister(canvas);
+    _canvases.emplace_back(&canvas);
+}
+
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const ObjectRef<Canvas>& c) {
+        return c.Get() == nullptr || c.Get() == &canvas;
+    });
+}
+
 std::vector<Canvas*> UISystem::Canvases() const {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : _world.FindAll<Canvas>()) {
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
-            roots.push_back(c);
+    struct Entry {
+        Canvas* Root;
+        std::vector<int> Key;
+    };
+    std::vector<Entry> roots;
+    for (const auto& ref : _canvases) {
+        Canvas* c = ref.Get();
+        if (c != nullptr && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            roots.push_back({c, HierarchyKey(_world, c->GetObject())});
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->SortingOrder() < b->SortingOrder();
+    std::sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
+        if (a.Root->SortingOrder() != b.Root->SortingOrder()) {
+            return a.Root->SortingOrder() < b.Root->SortingOrder();
+        }
+        return a.Key < b.Key;
     });
-    return roots;
+    std::vector<Canvas*> ordered;
+    for (const Entry& e : roots) {
+        ordered.push_back(e.Root);
+    }
+    return ordered;
 }
 
 std::vector<Graphic*> UISystem::GraphicsOf(const Canvas& canvas) const {
     std::vector<Graphic*> graphics;
-    CollectGraphics(canvas.GetObject(), graphics);
+    if (canvas.GetObject().ActiveInHierarchy()) {
+        CollectGraphics(canvas.GetObject(), graphics);
+    }
     return graphics;
 }
 

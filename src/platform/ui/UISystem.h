@@ -6,13 +6,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/math/MathTypes.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace mr {
 
 class World;
 class Input;
-class Canvas;
 class Graphic;
 
 // Lays out the world's canvases when the screen changes and routes the primary pointer to
@@ -37,6 +37,10 @@ public:
     // Lays out every canvas from the current screen size now.
     void RebuildLayout();
 
+    // Canvases take part while enabled (Canvas does this itself).
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
     void SampleInput() override;
 
 private:
@@ -45,6 +49,7 @@ private:
 
     World& _world;
     Input& _input;
+    std::vector<ObjectRef<Canvas>> _canvases;
     Vec2 _laidOutFor{0.0f};
     ObjectRef<SceneObject> _clickTarget;
     ObjectRef<SceneObject> _upTarget;
