@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/World.h"
+#include "platform/scene/Template.h"
 #include "player/animation/AnimationHit.h"
 #include "player/animation/AnimatorStateReporter.h"
 #include "player/animation/MonsterAnimator.h"
@@ -227,6 +228,27 @@ TEST_F(MonsterAnimatorTest, DyingFromAnyStateStaysDead) {
     EXPECT_EQ(animator->CurrentStateInfo().Name, "Die");
     EXPECT_EQ(monster->State(), AnimatorState::Unknown);
     EXPECT_EQ(SetParameters(), (Strings{"Idle", "Die"}));
+}
+
+TEST(MonsterAnimatorSetUp, BuiltFromItsSceneFormItAttacksAndLands) {
+    Json root = Json::parse(R"({"name": "Ogre", "components": [
+        {"type": "Animator", "_controller": "Monster"},
+        {"type": "AnimatorStateReporter"},
+        {"type": "MonsterAnimator"},
+        {"type": "AnimationHit"}]})");
+    int landed = 0;
+    World world;
+    SceneObject* ogre = world.Instantiate(Template("Ogre", "Ogre.json", root));
+    auto* hit = ogre->GetComponent<AnimationHit>();
+    ASSERT_NE(hit, nullptr);
+    Subscription heard = hit->AnyHit.Connect([&landed] { ++landed; });
+    world.Frame(Frame60);
+    hit->TryStartRandomAttack();
+    for (int i = 0; i < 90; ++i) {
+        world.Frame(Frame60);
+    }
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(hit->CanAttack());
 }
 
 TEST(MonsterAnimatorSetUp, WithoutAnAnimatorActionsFailNamingTheObject) {
