@@ -74,16 +74,14 @@ void BM_TweenStep(benchmark::State& state) {
         targets.push_back(&world.CreateObject("Target" + std::to_string(i))->GetTransform());
     }
     TweenSystem& system = world.Require<TweenSystem>();
-    auto startAll = [&] {
-        for (int i = 0; i < count; ++i) {
-            if (i % 2 == 0) {
-                Tweens::Scale(*owner, *targets[i], 2.0f, 1e6f);
-            } else {
-                Tweens::MoveLocal(*owner, *targets[i], {0, 1, 0}, 1e6f).SetEase(Ease::OutBack);
-            }
+    // Long enough never to finish while measured.
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) {
+            Tweens::Scale(*owner, *targets[i], 2.0f, 1e6f);
+        } else {
+            Tweens::MoveLocal(*owner, *targets[i], {0, 1, 0}, 1e6f).SetEase(Ease::OutBack);
         }
-    };
-    startAll();
+    }
     for (auto _ : state) {
         system.TweenStep(Frame60);
     }

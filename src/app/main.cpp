@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/BenchCommand.h"
 #include "app/CommandError.h"
 #include "app/HeadlessCommand.h"
 #include "app/StoreCommand.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     CLI::App app("monster-runner");
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
+    mr::AddBenchCommand(app);
     app.require_subcommand(1);
     try {
         app.parse(argc, argv);

@@ -1,7 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -371,6 +370,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->_name = name;
+    controller->_fromFile = true;
     AnimatorControllerReader(file.string(), *controller).Read(json);
     cache.emplace(file.string(), controller);
     return controller;
@@ -378,7 +378,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 
 Json FieldCodec<std::shared_ptr<const AnimatorController>>::Save(
     const std::shared_ptr<const AnimatorController>& controller, SaveContext&) {
-    return controller ? Json(controller->Name()) : Json(nullptr);
+    if (!controller) {
+        return nullptr;
+    }
+    if (!controller->FromFile()) {
+        throw FieldError("animator controller \"" + controller->Name() +
+                         "\" was built in code and has no file to name");
+    }
+    return controller->Name();
 }
 
 void FieldCodec<std::shared_ptr<const AnimatorController>>::Load(

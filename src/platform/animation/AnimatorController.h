@@ -97,7 +97,10 @@ public:
     // Builds one from the file form; `source` names it in error messages. Throws ResourceError.
     static std::shared_ptr<const AnimatorController> FromJson(const Json& json, std::string source);
 
+    // The file name under data/animators, or the source given to FromJson.
     const std::string& Name() const { return _name; }
+    // Loaded from a file (so scene fields and object copies can name it).
+    bool FromFile() const { return _fromFile; }
     const std::vector<AnimatorParameterDef>& Parameters() const { return _parameters; }
     const std::vector<AnimatorStateDef>& States() const { return _states; }
     const std::vector<AnimatorTransition>& AnyStateTransitions() const { return _anyState; }
@@ -111,13 +114,15 @@ private:
     friend class AnimatorControllerReader;
 
     std::string _name;
+    bool _fromFile = false;
     std::vector<AnimatorParameterDef> _parameters;
     std::vector<AnimatorStateDef> _states;
     std::vector<AnimatorTransition> _anyState;
     int _defaultState = 0;
 };
 
-// Scene form of an animator's controller: the file name under data/animators, or null.
+// Scene form of an animator's controller: the file name under data/animators, or null. A
+// controller built in code has no file and cannot be saved (nor its animator copied).
 template <>
 struct FieldCodec<std::shared_ptr<const AnimatorController>> {
     static Json Save(const std::shared_ptr<const AnimatorController>& controller, SaveContext&);

@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     bool wasActive = ActiveInHierarchy();
     std::unique_ptr<SceneObject> self = _world.DetachObject(*this);
     _world.AdoptObject(std::move(self), parent);
+    _transform.Changed();
     if (keepWorldPose) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

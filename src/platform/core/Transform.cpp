@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 
 namespace mr {
@@ -13,6 +14,11 @@ Vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     _localRotation = Rotation::FromEuler(degrees);
+    Changed();
+}
+
+void Transform::Changed() {
+    _owner.GetWorld().GetTransformChanges().Note(*this);
 }
 
 Mat4 Transform::LocalMatrix() const {
@@ -42,6 +48,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     _localPosition = _parent == nullptr ? world : _parent->InverseTransformPoint(world);
+    Changed();
 }
 
 Quat Transform::Rotation() const {
@@ -55,6 +62,7 @@ Quat Transform::Rotation() const {
 void Transform::SetRotation(const Quat& world) {
     Quat r = glm::normalize(world);
     _localRotation = _parent == nullptr ? r : glm::normalize(glm::inverse(_parent->Rotation()) * r);
+    Changed();
 }
 
 Vec3 Transform::EulerAngles() const {

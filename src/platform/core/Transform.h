@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/MathTypes.h"
@@ -22,9 +23,18 @@ public:
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
     const Vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const Quat& r) { _localRotation = glm::normalize(r); }
-    void SetLocalScale(const Vec3& s) { _localScale = s; }
+    void SetLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const Quat& r) {
+        _localRotation = glm::normalize(r);
+        Changed();
+    }
+    void SetLocalScale(const Vec3& s) {
+        _localScale = s;
+        Changed();
+    }
     Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
 
@@ -59,6 +69,10 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class TransformChanges;
+
+    // Tells the world's change record (physics follows moved objects through it).
+    void Changed();
 
     SceneObject& _owner;
     Transform* _parent = nullptr;
@@ -66,6 +80,7 @@ private:
     Vec3 _localPosition{0.0f};
     Quat _localRotation = QuatIdentity;
     Vec3 _localScale{1.0f};
+    uint32_t _changeEpoch = 0;  // TransformChanges: noted in this epoch already
 };
 
 }  // namespace mr

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TransformChanges.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/events/Event.h"
 #include "platform/routines/RoutineRunner.h"
@@ -130,6 +131,8 @@ public:
     void AddSystem(std::unique_ptr<WorldSystem> system) { _systems.push_back(std::move(system)); }
 
     RoutineRunner& Routines() { return _routines; }
+    // Which transforms changed since a system last asked (physics follows moved objects).
+    TransformChanges& GetTransformChanges() { return _transformChanges; }
     mr::Scheduler& GetScheduler() { return _scheduler; }
 
     // Reports an exception thrown from a component notice: logged with object and component,
@@ -186,6 +189,7 @@ private:
     RoutineRunner _routines;
     mr::Scheduler _scheduler;
     SceneList _sceneList;
+    TransformChanges _transformChanges;
 
     // Declared before the objects: components may use systems up to their destroy notice.
     std::vector<std::unique_ptr<WorldSystem>> _systems;

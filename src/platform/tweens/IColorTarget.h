@@ -8,7 +8,7 @@ namespace mr {
 class IColorTarget {
 public:
     virtual ~IColorTarget() = default;
-    virtual Color GetColor() const = 0;
+    virtual const Color& GetColor() const = 0;
     virtual void SetColor(const Color& color) = 0;
 };
 

@@ -291,6 +291,16 @@ TEST_F(AnimatorTest, EventCallsTheOperationOfEveryEnabledComponentOnTheObjectOnl
     EXPECT_TRUE(log.Contains("animation event \"Nobody\" of state \"Punch\" has no receiver"));
 }
 
+TEST_F(AnimatorTest, EventMayDestroyItsOwnObject) {
+    Make(Looping);
+    receiver->OnHit = [&] { world.Destroy(&receiver->GetObject()); };
+    Frames(40);
+    EXPECT_EQ(world.FindObject("Monster"), nullptr);
+    Make(Looping);  // the system goes on with the next one
+    Frames(40);
+    EXPECT_EQ(receiver->Hits, 1);
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorPausesAndResumesWithoutReenteringItsState) {
     Animator& a = Make(Locomotion);
     a.SetBool("Run", true);
@@ -417,6 +427,9 @@ TEST_F(AnimatorFileTest, SceneFieldLoadsTheControllerOnceAndRefusesAMissingOne) 
     EXPECT_EQ(a->Controller(), b->Controller()) << "shared";
     EXPECT_EQ(a->Speed(), 2.0f);
     EXPECT_EQ(a->CurrentStateInfo().Name, "Walk");
+    Animator* copy = world.Instantiate(*world.FindObject("A"))->GetComponent<Animator>();
+    EXPECT_EQ(copy->Controller(), a->Controller()) << "copies name the same file";
+    EXPECT_EQ(copy->Speed(), 2.0f);
 
     std::filesystem::path bad = Write("bad.json", R"({"objects": [
         {"name": "C", "components": [{"type": "Animator", "_controller": "Runner"}]}]})");

@@ -23,7 +23,7 @@ class Glow : public Component, public IColorTarget {
 
 public:
     mr::Color Value{0, 0, 0, 1};
-    mr::Color GetColor() const override { return Value; }
+    const mr::Color& GetColor() const override { return Value; }
     void SetColor(const mr::Color& c) override { Value = c; }
 };
 

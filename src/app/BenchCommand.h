@@ -1,0 +1,12 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace mr {
+
+// Adds `bench triggers [--count N] [--steps S]`: runs the trigger workload and prints one
+// line "triggers <N> steps <S> entered <n> exited <n> us_per_step <figure>". Fails (code 1)
+// when a box was not entered and left exactly once over a full pass.
+void AddBenchCommand(CLI::App& app);
+
+}  // namespace mr

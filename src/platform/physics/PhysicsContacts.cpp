@@ -1,0 +1,376 @@
+// Trigger and collision pairs: found each step, compared with the last step's, and delivered
+// as notices in the order of the volumes' creation serials.
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+
+#include "platform/core/ComponentNotices.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsEntries.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace mr {
+
+using bullet::FromBt;
+
+namespace {
+
+template <class Pair>
+bool KeyLess(const Pair& p, uint64_t a, uint64_t b) {
+    return p.A < a || (p.A == a && p.B < b);
+}
+
+template <class Pair>
+Pair* FindPair(std::vector<Pair>& pairs, uint64_t a, uint64_t b) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), std::pair{a, b},
+                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& key) {
+                                   return KeyLess(p, key.first, key.second);
+                               });
+    return it != pairs.end() && it->A == a && it->B == b ? &*it : nullptr;
+}
+
+template <class Pair>
+void SortPairs(std::vector<Pair>& pairs) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Pair& x, const Pair& y) { return KeyLess(x, y.A, y.B); });
+}
+
+// Walks two sorted pair lists together: `gone` for pairs only in the old one, `both` and
+// `fresh` for the pairs of the new one.
+template <class Pair, class Gone, class Both, class Fresh>
+void Compare(std::vector<Pair>& old, std::vector<Pair>& now, Gone gone, Both both, Fresh fresh) {
+    size_t i = 0, j = 0;
+    while (i < old.size() || j < now.size()) {
+        if (j == now.size() || (i < old.size() && KeyLess(old[i], now[j].A, now[j].B))) {
+            gone(old[i++]);
+        } else if (i == old.size() || KeyLess(now[j], old[i].A, old[i].B)) {
+            fresh(now[j++]);
+        } else {
+            both(old[i++], now[j++]);
+        }
+    }
+}
+
+int LayerOf(const ColliderEntry& e) {
+    return e.Owner->GetObject().Layer();
+}
+
+// Any point at or below zero distance: the volumes overlap.
+struct OverlapResult final : btCollisionWorld::ContactResultCallback {
+    bool Hit = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= 0.0f) {
+            Hit = true;
+        }
+        return 0;
+    }
+};
+
+struct CollectLeaves final : btDbvt::ICollide {
+    std::vector<ColliderEntry*>* Found = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+        Found->push_back(static_cast<ColliderEntry*>(leaf->data));
+    }
+};
+
+// The volume behind a contact point of a simulation object: a static volume, or the part
+// of a body's compound shape that the point's child index names.
+ColliderEntry* EntryAt(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == KindCollider) {
+        return static_cast<ColliderEntry*>(object->getUserPointer());
+    }
+    auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->Parts.size()) {
+        return body->Parts[static_cast<size_t>(childIndex)];
+    }
+    return body->Parts.size() == 1 ? body->Parts[0] : nullptr;
+}
+
+}  // namespace
+
+bool PhysicsWorld::MayTrigger(const ColliderEntry& a, const ColliderEntry& b) const {
+    if (!a.Owner->IsTrigger() && !b.Owner->IsTrigger()) {
+        return false;
+    }
+    if (a.Body != nullptr && a.Body == b.Body) {
+        return false;  // parts of one body do not meet each other
+    }
+    return LayersCollide(LayerOf(a), LayerOf(b));
+}
+
+bool PhysicsWorld::Overlaps(ColliderEntry& a, ColliderEntry& b) const {
+    OverlapResult result;
+    _dynamics->contactPairTest(&a.Object, &b.Object, result);
+    return result.Hit;
+}
+
+void PhysicsWorld::UpdateTriggerPairs() {
+    // Volumes added one by one (a scene being built) make a lopsided tree: rebuild it once
+    // many came in, and keep it in shape a little every step.
+    if (_treeInserts > 32 && _treeInserts * 4 > _queryTree->m_leaves) {
+        _queryTree->optimizeTopDown(8);
+        _treeInserts = 0;
+    }
+    _queryTree->optimizeIncremental(1);
+    std::vector<TriggerPair> now;
+    now.reserve(_triggerPairs.size() + _moved.size());
+    // Pairs of volumes that stayed put keep their state: static-vs-static never changes.
+    for (const TriggerPair& p : _triggerPairs) {
+        if (p.EntryA->MovedStep != _step && p.EntryB->MovedStep != _step &&
+            MayTrigger(*p.EntryA, *p.EntryB)) {
+            now.push_back(p);
+        }
+    }
+    std::vector<ColliderEntry*> found;
+    CollectLeaves collect;
+    collect.Found = &found;
+    for (ColliderEntry* e : _moved) {
+        found.clear();
+        _queryTree->collideTV(_queryTree->m_root, e->Leaf->volume, collect);
+        for (ColliderEntry* other : found) {
+            // A pair of two moved volumes is tested once, from the lower serial.
+            if (other == e || (other->MovedStep == _step && other->Serial < e->Serial)) {
+                continue;
+            }
+            if (!MayTrigger(*e, *other) || !Overlaps(*e, *other)) {
+                continue;
+            }
+            TriggerPair p;
+            bool lower = e->Serial < other->Serial;
+            p.A = lower ? e->Serial : other->Serial;
+            p.B = lower ? other->Serial : e->Serial;
+            p.EntryA = lower ? e : other;
+            p.EntryB = lower ? other : e;
+            now.push_back(p);
+        }
+    }
+    _moved.clear();
+    SortPairs(now);
+
+    auto notice = [&](NoticeKind kind, const TriggerPair& p) {
+        Notice n{kind, p.A, p.B, p.EntryA->Owner, p.EntryB->Owner, Vec3(0.0f), {}};
+        _notices.push_back(std::move(n));
+    };
+    Compare(
+        _triggerPairs, now, [&](TriggerPair& gone) { notice(NoticeKind::TriggerExit, gone); },
+        [&](TriggerPair& before, TriggerPair& after) {
+            after.Announced = before.Announced;
+            notice(before.Announced ? NoticeKind::TriggerStay : NoticeKind::TriggerEnter, after);
+        },
+        [&](TriggerPair& fresh) { notice(NoticeKind::TriggerEnter, fresh); });
+    _triggerPairs = std::move(now);
+}
+
+Vec3 PhysicsWorld::VelocityOf(const ColliderEntry& e, bool beforeStep) const {
+    if (e.Body == nullptr) {
+        return Vec3(0.0f);
+    }
+    if (beforeStep && !e.Body->Owner->IsKinematic()) {
+        return e.Body->PreStepVelocity;
+    }
+    return FromBt(e.Body->Body->getLinearVelocity());
+}
+
+void PhysicsWorld::UpdateSolidPairs() {
+    std::vector<SolidPair> now;
+    const int manifolds = _dispatcher->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(m);
+        for (int c = 0; c < manifold->getNumContacts(); ++c) {
+            const btManifoldPoint& point = manifold->getContactPoint(c);
+            if (point.getDistance() > ContactOffset) {
+                continue;
+            }
+            ColliderEntry* e0 = EntryAt(manifold->getBody0(), point.m_index0);
+            ColliderEntry* e1 = EntryAt(manifold->getBody1(), point.m_index1);
+            if (e0 == nullptr || e1 == nullptr) {
+                continue;
+            }
+            const bool lower = e0->Serial < e1->Serial;
+            ColliderEntry* a = lower ? e0 : e1;
+            ColliderEntry* b = lower ? e1 : e0;
+            // Bullet's normal points from body 1 towards body 0; ours from B towards A.
+            Vec3 normal = FromBt(point.m_normalWorldOnB) * (lower ? 1.0f : -1.0f);
+            ContactPoint contact{
+                (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f,
+                normal, point.getDistance()};
+            SolidPair* pair = nullptr;
+            for (SolidPair& p : now) {
+                if (p.A == a->Serial && p.B == b->Serial) {
+                    pair = &p;
+                    break;
+                }
+            }
+            if (pair == nullptr) {
+                now.push_back(SolidPair{a->Serial,
+                                        b->Serial,
+                                        a,
+                                        b,
+                                        VelocityOf(*b, true) - VelocityOf(*a, true),
+                                        {},
+                                        false});
+                pair = &now.back();
+            }
+            pair->Contacts.push_back(contact);
+        }
+    }
+    SortPairs(now);
+    Compare(
+        _solidPairs, now,
+        [&](SolidPair& gone) {
+            Vec3 relative = VelocityOf(*gone.EntryB, false) - VelocityOf(*gone.EntryA, false);
+            _notices.push_back(Notice{NoticeKind::CollisionExit,
+                                      gone.A,
+                                      gone.B,
+                                      gone.EntryA->Owner,
+                                      gone.EntryB->Owner,
+                                      relative,
+                                      {}});
+        },
+        [&](SolidPair& before, SolidPair& after) {
+            after.Announced = before.Announced;
+            if (!before.Announced) {
+                _notices.push_back(Notice{NoticeKind::CollisionEnter, after.A, after.B,
+                                          after.EntryA->Owner, after.EntryB->Owner,
+                                          after.RelativeVelocity, after.Contacts});
+            }
+        },
+        [&](SolidPair& fresh) {
+            _notices.push_back(Notice{NoticeKind::CollisionEnter, fresh.A, fresh.B,
+                                      fresh.EntryA->Owner, fresh.EntryB->Owner,
+                                      fresh.RelativeVelocity, fresh.Contacts});
+        });
+    _solidPairs = std::move(now);
+}
+
+std::vector<PhysicsWorld::Notice> PhysicsWorld::TakePairsOf(ColliderEntry& entry) {
+    std::vector<Notice> exits;
+    std::erase_if(_triggerPairs, [&](const TriggerPair& p) {
+        if (p.EntryA != &entry && p.EntryB != &entry) {
+            return false;
+        }
+        if (p.Announced) {
+            exits.push_back(Notice{NoticeKind::TriggerExit,
+                                   p.A,
+                                   p.B,
+                                   p.EntryA->Owner,
+                                   p.EntryB->Owner,
+                                   Vec3(0.0f),
+                                   {}});
+        }
+        return true;
+    });
+    std::erase_if(_solidPairs, [&](const SolidPair& p) {
+        if (p.EntryA != &entry && p.EntryB != &entry) {
+            return false;
+        }
+        if (p.Announced) {
+            exits.push_back(Notice{NoticeKind::CollisionExit,
+                                   p.A,
+                                   p.B,
+                                   p.EntryA->Owner,
+                                   p.EntryB->Owner,
+                                   p.RelativeVelocity,
+                                   {}});
+        }
+        return true;
+    });
+    return exits;
+}
+
+void PhysicsWorld::DeliverNotices() {
+    std::vector<Notice> notices = std::move(_notices);
+    _notices.clear();
+    for (const Notice& n : notices) {
+        Deliver(n);
+    }
+}
+
+void PhysicsWorld::Deliver(const Notice& n) {
+    Collider* a = n.ColliderA.Get();
+    Collider* b = n.ColliderB.Get();
+    if (a == nullptr || b == nullptr) {
+        return;
+    }
+    // Enter and stay only for pairs that still exist: an earlier handler may have removed a
+    // volume, which sent its exits already.
+    auto stillPaired = [&]() -> bool {
+        switch (n.Kind) {
+            case NoticeKind::TriggerEnter:
+            case NoticeKind::TriggerStay:
+                return FindPair(_triggerPairs, n.A, n.B) != nullptr;
+            case NoticeKind::CollisionEnter:
+                return FindPair(_solidPairs, n.A, n.B) != nullptr;
+            default:
+                return true;
+        }
+    };
+    auto announce = [&]() {
+        if (n.Kind == NoticeKind::TriggerEnter) {
+            FindPair(_triggerPairs, n.A, n.B)->Announced = true;
+        } else if (n.Kind == NoticeKind::CollisionEnter) {
+            FindPair(_solidPairs, n.A, n.B)->Announced = true;
+        }
+    };
+    if (!stillPaired()) {
+        return;
+    }
+    announce();
+    const bool collision =
+        n.Kind == NoticeKind::CollisionEnter || n.Kind == NoticeKind::CollisionExit;
+    Collision forA, forB;
+    if (collision) {
+        forA = Collision{b, b->AttachedBody(), n.RelativeVelocity, n.Contacts};
+        forB = Collision{a, a->AttachedBody(), -n.RelativeVelocity, n.Contacts};
+        for (ContactPoint& p : forB.Contacts) {
+            p.Normal = -p.Normal;
+        }
+    }
+    DeliverTo(*a, *b, n.Kind, collision ? &forA : nullptr);
+    if (stillPaired() && n.ColliderB.Get() != nullptr && n.ColliderA.Get() != nullptr) {
+        DeliverTo(*b, *a, n.Kind, collision ? &forB : nullptr);
+    }
+}
+
+void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, NoticeKind kind,
+                             const Collision* collision) {
+    auto send = [&](SceneObject& object) {
+        if (object.IsDestroyRequested()) {
+            return;  // objects on their way out hear nothing more
+        }
+        const auto& components = object.Components();
+        const size_t count = components.size();
+        for (size_t i = 0; i < count && i < components.size(); ++i) {
+            Component& c = *components[i];
+            switch (kind) {
+                case NoticeKind::TriggerEnter:
+                    ComponentNotices::TriggerEnter(c, other);
+                    break;
+                case NoticeKind::TriggerStay:
+                    ComponentNotices::TriggerStay(c, other);
+                    break;
+                case NoticeKind::TriggerExit:
+                    ComponentNotices::TriggerExit(c, other);
+                    break;
+                case NoticeKind::CollisionEnter:
+                    ComponentNotices::CollisionEnter(c, *collision);
+                    break;
+                case NoticeKind::CollisionExit:
+                    ComponentNotices::CollisionExit(c, *collision);
+                    break;
+            }
+        }
+    };
+    SceneObject& object = receiver.GetObject();
+    ObjectRef<Rigidbody> body = receiver.AttachedBody();
+    send(object);
+    if (Rigidbody* rb = body.Get(); rb != nullptr && &rb->GetObject() != &object) {
+        send(rb->GetObject());
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,60 @@
+#pragma once
+
+// The physics-side records of volumes and bodies. Owned by the PhysicsWorld; a component
+// points at its record while it takes part in physics and the world frees the record when the
+// component leaves (disable or destroy), so neither outlives the other.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/MathTypes.h"
+
+struct btDbvtNode;
+
+namespace mr {
+
+class Collider;
+class Rigidbody;
+class SceneObject;
+struct BodyEntry;
+
+struct ColliderEntry {
+    Collider* Owner = nullptr;
+    uint64_t Serial = 0;
+    std::unique_ptr<btCollisionShape> Shape;
+    Vec3 ShapeScale{1.0f};  // the world scale the shape was built for
+    // World pose = the shape's pose. In the dynamics world when the volume is solid and not
+    // part of a body; otherwise used only by the trigger queries.
+    btCollisionObject Object;
+    bool InDynamics = false;
+    btDbvtNode* Leaf = nullptr;  // in the world's trigger-query tree
+    BodyEntry* Body = nullptr;
+    int ChildIndex = -1;         // in the body's compound shape, for solid parts
+    btTransform RelativeToBody;  // the shape's pose in the body's frame
+    // The object's world pose as last synced.
+    Vec3 Position{0.0f};
+    Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t MovedStep = 0;  // the step in which it was queued in the moved list
+};
+
+struct BodyEntry {
+    Rigidbody* Owner = nullptr;
+    btCompoundShape Compound;
+    btEmptyShape Empty;  // the shape of a body without solid volumes
+    std::unique_ptr<btRigidBody> Body;
+    std::vector<ColliderEntry*> Parts;    // solid volumes; Parts[i] is compound child i
+    std::vector<ColliderEntry*> Members;  // every volume attached, solid or trigger
+    bool InWorld = false;
+    // The object's world pose as last synced or written back: a different pose means code
+    // moved (teleported) the body.
+    Vec3 Position{0.0f};
+    Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 PreStepVelocity{0.0f};
+};
+
+// Collision objects carry their kind in the user index and their record in the user pointer.
+enum EntryKind : int { KindCollider = 1, KindBody = 2 };
+
+}  // namespace mr

@@ -1,0 +1,166 @@
+// Poses between the scene and the simulation: objects moved by code go in before a step,
+// dynamic bodies come out after it. Only objects whose transform changed are visited.
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsEntries.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace mr {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+// Equal up to float noise: a pose read back through a parent's matrices differs in the last
+// bits from the one written, and must not count as a move by code.
+bool SamePose(const Vec3& p1, const Quat& r1, const Vec3& p2, const Quat& r2) {
+    constexpr float PositionTolerance = 1e-5f;
+    constexpr float RotationTolerance = 1e-7f;
+    return glm::all(glm::lessThanEqual(glm::abs(p1 - p2), Vec3(PositionTolerance))) &&
+           std::abs(glm::dot(r1, r2)) >= 1.0f - RotationTolerance;
+}
+
+btTransform ShapePose(const Vec3& position, const Quat& rotation, const Vec3& scale,
+                      const Vec3& center) {
+    return ToBt(position + rotation * (center * scale), rotation);
+}
+
+}  // namespace
+
+void PhysicsWorld::SyncMovedObjects() {
+    std::vector<Handle> changed = _world.GetTransformChanges().Take();
+    ++_syncPass;
+    for (Handle h : changed) {
+        if (auto* object = static_cast<SceneObject*>(HandleTable::Resolve(h))) {
+            SyncSubtree(*object);
+        }
+    }
+}
+
+void PhysicsWorld::SyncSubtree(SceneObject& object) {
+    // A subtree walked in this pass already (a noted ancestor or an earlier noted object)
+    // is skipped.
+    const uint32_t index = object.GetHandle().Index;
+    if (index >= _visited.size()) {
+        _visited.resize(index + 1, 0);
+    }
+    if (_visited[index] == _syncPass) {
+        return;
+    }
+    _visited[index] = _syncPass;
+    if (ObjectSlot* slot = FindSlot(object)) {
+        if (slot->Body != nullptr) {
+            SyncBody(*slot->Body);
+        }
+        for (size_t i = 0; i < slot->Colliders.size(); ++i) {
+            SyncCollider(*slot->Colliders[i]);
+        }
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        SyncSubtree(child->GetObject());
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderEntry& e) {
+    const Transform& t = e.Owner->GetTransform();
+    const Vec3 scale = t.LossyScale();
+    if (scale != e.ShapeScale) {
+        e.Position = t.Position();
+        e.Rotation = t.Rotation();
+        RebuildShape(e);
+    } else {
+        const Vec3 position = t.Position();
+        const Quat rotation = t.Rotation();
+        if (position == e.Position && rotation == e.Rotation) {
+            return;
+        }
+        e.Position = position;
+        e.Rotation = rotation;
+        PlaceCollider(e);
+        if (e.Body != nullptr && e.ChildIndex >= 0) {
+            // A part moved relative to its body (code moved a child of the body's object).
+            const Transform& bt = e.Body->Owner->GetTransform();
+            btTransform relative =
+                ToBt(bt.Position(), bt.Rotation()).inverse() * e.Object.getWorldTransform();
+            const btTransform& old = e.RelativeToBody;
+            if (!SamePose(FromBt(relative.getOrigin()), FromBt(relative.getRotation()),
+                          FromBt(old.getOrigin()), FromBt(old.getRotation()))) {
+                e.RelativeToBody = relative;
+                e.Body->Compound.updateChildTransform(e.ChildIndex, relative, true);
+            }
+        }
+    }
+    if (e.MovedStep != _step) {
+        e.MovedStep = _step;
+        _moved.push_back(&e);
+    }
+}
+
+void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
+    const btTransform pose =
+        ShapePose(e.Position, e.Rotation, e.ShapeScale, e.Owner->LocalCenter());
+    e.Object.setWorldTransform(pose);
+    btVector3 min, max;
+    e.Shape->getAabb(pose, min, max);
+    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    if (e.Leaf == nullptr) {
+        e.Leaf = _queryTree->insert(volume, &e);
+        ++_treeInserts;
+    } else {
+        // A moving volume's box is kept a little larger, so most steps need no tree change;
+        // the exact test sorts out the few extra candidates.
+        constexpr float Margin = 0.05f;
+        _queryTree->update(e.Leaf, volume, Margin);
+    }
+    if (e.InDynamics) {
+        _dynamics->updateSingleAabb(&e.Object);
+    }
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& b) {
+    const Transform& t = b.Owner->GetTransform();
+    const Vec3 position = t.Position();
+    const Quat rotation = t.Rotation();
+    if (SamePose(position, rotation, b.Position, b.Rotation)) {
+        return;
+    }
+    b.Position = position;
+    b.Rotation = rotation;
+    btRigidBody& body = *b.Body;
+    const btTransform pose = ToBt(position, rotation);
+    body.setWorldTransform(pose);
+    if (!b.Owner->IsKinematic()) {
+        // Moved by code: a jump, not a motion the simulation should turn into velocity.
+        body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+    }
+    // A kinematic body keeps its last pose as the interpolation pose: the simulation derives
+    // its velocity from the difference and pushes dynamic bodies with it.
+    if (b.InWorld) {
+        _dynamics->updateSingleAabb(&body);
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (auto& entry : _bodies) {
+        BodyEntry& b = *entry;
+        btRigidBody& body = *b.Body;
+        if (!b.InWorld || b.Owner->IsKinematic() || !body.isActive()) {
+            continue;
+        }
+        const btTransform& pose = body.getWorldTransform();
+        Transform& t = b.Owner->GetTransform();
+        t.SetPosition(FromBt(pose.getOrigin()));
+        t.SetRotation(FromBt(pose.getRotation()));
+        b.Position = t.Position();
+        b.Rotation = t.Rotation();
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/math/MathTypes.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+struct btDbvt;
+
+namespace mr {
+
+class World;
+class SceneObject;
+class Rigidbody;
+class CharacterController;
+struct ColliderEntry;
+struct BodyEntry;
+
+// The physics of one world, on Bullet: created with `world.Require<PhysicsWorld>()` (volumes
+// and bodies do it when first enabled). Once per fixed step, after FixedUpdate, it takes the
+// poses of objects moved by code, advances the simulation, writes dynamic bodies' poses back
+// and delivers trigger and collision notices.
+//
+// Trigger notices come from overlaps computed here each step (any pair in which one volume is
+// a trigger, static and kinematic ones included), only for volumes that moved or changed since
+// the last step; the others keep their pairs. Collision notices come from the simulation's
+// contacts (pairs with at least one dynamic body). All notices go out in the order of the
+// volumes' creation serials, so a run is the same every time.
+class PhysicsWorld : public WorldSystem {
+public:
+    static constexpr int LayerCount = 32;
+    // Contact points closer than this count as touching (Bullet keeps points a little longer).
+    static constexpr float ContactOffset = 0.01f;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(const Vec3& gravity);
+
+    // The global switch of each layer pair (all on at first); affects triggers and solids.
+    // Layers outside 0..31 throw std::out_of_range.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+    bool GetIgnoreLayerCollision(int a, int b) const { return !GetLayerCollision(a, b); }
+
+    void PhysicsStep(float fixedDeltaTime) override;
+
+    // Trigger pairs overlapping after the last step.
+    size_t TriggerPairCount() const { return _triggerPairs.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+    friend class DynamicsFilter;
+
+    struct TriggerPair {
+        uint64_t A = 0, B = 0;  // serials, A < B
+        ColliderEntry* EntryA = nullptr;
+        ColliderEntry* EntryB = nullptr;
+        bool Announced = false;  // its enter notice went out
+    };
+    struct SolidPair {
+        uint64_t A = 0, B = 0;
+        ColliderEntry* EntryA = nullptr;
+        ColliderEntry* EntryB = nullptr;
+        Vec3 RelativeVelocity{0.0f};         // B's velocity minus A's at the last step
+        std::vector<ContactPoint> Contacts;  // normals from B towards A
+        bool Announced = false;
+    };
+    enum class NoticeKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Notice {
+        NoticeKind Kind;
+        uint64_t A = 0, B = 0;
+        ObjectRef<Collider> ColliderA, ColliderB;
+        Vec3 RelativeVelocity{0.0f};
+        std::vector<ContactPoint> Contacts;
+    };
+    // Per scene object (by handle index): its registered volumes and body, so a moved subtree
+    // is walked without looking at components.
+    struct ObjectSlot {
+        uint32_t Generation = 0;
+        std::vector<ColliderEntry*> Colliders;
+        BodyEntry* Body = nullptr;
+    };
+
+    // Registration (PhysicsWorld.cpp), called by the components.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void BodySettingsChanged(Rigidbody& body);
+    ObjectSlot& SlotOf(const SceneObject& object);
+    ObjectSlot* FindSlot(const SceneObject& object);
+    BodyEntry* FindBodyFor(const SceneObject& object);
+    void Attach(ColliderEntry& entry);
+    void Detach(ColliderEntry& entry);
+    void ReattachBelow(SceneObject& object);
+    void RebuildBody(BodyEntry& body);
+    void RebuildShape(ColliderEntry& entry);
+    bool LayersCollide(int a, int b) const { return (_layerMasks[a] >> b) & 1u; }
+
+    // Poses (PhysicsSync.cpp).
+    void SyncMovedObjects();
+    void SyncSubtree(SceneObject& object);
+    void SyncCollider(ColliderEntry& entry);
+    void SyncBody(BodyEntry& body);
+    void PlaceCollider(ColliderEntry& entry);
+    void WriteBackBodies();
+
+    // Contacts (PhysicsContacts.cpp).
+    void UpdateTriggerPairs();
+    void UpdateSolidPairs();
+    bool Overlaps(ColliderEntry& a, ColliderEntry& b) const;
+    bool MayTrigger(const ColliderEntry& a, const ColliderEntry& b) const;
+    void DeliverNotices();
+    void Deliver(const Notice& notice);
+    void DeliverTo(Collider& receiver, Collider& other, NoticeKind kind,
+                   const Collision* collision);
+    // Drops the pairs of a volume leaving the simulation; returns the exits they owe.
+    std::vector<Notice> TakePairsOf(ColliderEntry& entry);
+    Vec3 VelocityOf(const ColliderEntry& entry, bool beforeStep) const;
+
+    World& _world;
+    Vec3 _gravity{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, LayerCount> _layerMasks;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    // Every registered volume's world box, for the trigger queries.
+    std::unique_ptr<btDbvt> _queryTree;
+    int _treeInserts = 0;  // leaves inserted since the tree was last rebuilt
+
+    std::vector<std::unique_ptr<ColliderEntry>> _colliders;
+    std::vector<std::unique_ptr<BodyEntry>> _bodies;
+    std::vector<ObjectSlot> _slots;
+    std::vector<uint32_t> _visited;  // by handle index: the sync pass that walked the object
+    uint32_t _syncPass = 0;
+    uint64_t _nextSerial = 1;
+    uint64_t _step = 1;
+    // Volumes whose pose or settings changed since their pairs were last computed.
+    std::vector<ColliderEntry*> _moved;
+    std::vector<TriggerPair> _triggerPairs;  // sorted by (A, B)
+    std::vector<SolidPair> _solidPairs;      // sorted by (A, B)
+    std::vector<Notice> _notices;
+};
+
+}  // namespace mr
