@@ -43,10 +43,7 @@ void RectTransform::SetSizeDelta(Vec2 value) {
 
 Rect RectTransform::ParentRect() const {
     SceneObject* parent = GetObject().Parent();
-    if (parent == nullptr) {
-        return {};
-    }
-    const auto* layout = parent->GetComponent<RectTransform>();
+    const auto* layout = parent ? parent->GetComponent<RectTransform>() : nullptr;
     return layout ? layout->LocalRect() : Rect{};
 }
 
@@ -92,9 +89,10 @@ void RectTransform::PlaceInParent() {
 }
 
 void RectTransform::Rebuild() {
+    SceneObject* parent = GetObject().Parent();
     if (auto* canvas = GetComponent<Canvas>(); canvas && canvas->FitsScreen()) {
         canvas->FitToScreen(*this);
-    } else {
+    } else if (parent != nullptr && parent->GetComponent<RectTransform>() != nullptr) {
         PlaceInParent();
     }
     for (Transform* child : GetTransform().Children()) {

@@ -14,7 +14,9 @@ namespace mr {
 //
 // The layout places the object's Transform: its local x and y become the pivot's position in
 // the parent (local units from the parent's pivot), so scale, position tweens and the
-// hierarchy apply to UI as to anything else. A Transform moved by code moves the anchored
+// hierarchy apply to UI as to anything else. An element whose parent has no layout is a
+// layout root (a world-space canvas above a character): its Transform stays as placed, and
+// its size is its `SizeDelta`. A Transform moved by code moves the anchored
 // position with it at the next rebuild. Every setter rebuilds this element and the elements
 // below it at once, so what code reads right after a change is already laid out.
 class RectTransform final : public Component {
@@ -53,8 +55,7 @@ protected:
 private:
     friend class Canvas;
 
-    // The parent's rectangle in the parent's local units; a parent without a layout is a
-    // point at its origin.
+    // The parent's rectangle in the parent's local units; empty for a layout root.
     Rect ParentRect() const;
     void PlaceInParent();
 

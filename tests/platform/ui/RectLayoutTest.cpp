@@ -102,6 +102,25 @@ TEST(RectLayout, ChangesAreLaidOutAtOnceAndTransformMovesAreKept) {
     ExpectRect(panelLayout->ScreenRect(), {440, 910}, {640, 1010});
 }
 
+TEST(RectLayout, WorldSpaceCanvasStaysWhereItIsPlaced) {
+    World world;
+    SceneObject* boss = world.CreateObject("Boss");
+    SceneObject* display = world.CreateObject("HealthDisplay", boss);
+    display->GetTransform().SetLocalPosition({0, 3, 0});
+    display->GetTransform().SetLocalScale(Vec3(0.01f));
+    display->SetActive(false);  // fields first, as a scene file sets them
+    auto* layout = display->AddComponent<RectTransform>();
+    layout->SetSizeDelta({200, 40});
+    LoadContext context;
+    LoadFields(*display->AddComponent<Canvas>(), Json{{"_worldSpace", true}}, context);
+    display->SetActive(true);
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(display->GetTransform().LocalPosition(), Vec3(0, 3, 0));
+    auto corners = layout->WorldCorners();
+    EXPECT_NEAR(corners[0].x, -1.0f, 1e-5f);
+    EXPECT_NEAR(corners[2].y, 3.2f, 1e-5f);
+}
+
 TEST(RectLayout, UiObjectsWithoutALayoutAreRefusedLoudly) {
     LogCapture log;
     World world;
