@@ -10,8 +10,15 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev
 .PHONY: run test build deps configure format bench
 
 run: build
-	@echo "No game window yet: running the headless game (boot scene, then the saved level)."
-	$(BUILD_DIR)/monster-runner headless --frames 600
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "Opening the game window. Drag with the mouse (or a finger) to steer, click to tap;"; \
+		echo "close the window to quit (the game saves)."; \
+		$(BUILD_DIR)/monster-runner; \
+	else \
+		echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless game"; \
+		echo "(boot scene, then the saved level). For a picture: xvfb-run -a $(BUILD_DIR)/monster-runner screenshot --frames 120 --out shot.png"; \
+		$(BUILD_DIR)/monster-runner headless --frames 600; \
+	fi
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure -j2

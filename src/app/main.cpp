@@ -6,13 +6,16 @@
 #include "app/CommandError.h"
 #include "app/HeadlessCommand.h"
 #include "app/StoreCommand.h"
+#include "app/WindowCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app("monster-runner");
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);
-    app.require_subcommand(1);
+    // After the others: the window's bench joins `bench`; no sub-command opens the window.
+    mr::AddWindowCommands(app);
+    app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

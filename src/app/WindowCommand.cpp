@@ -1,0 +1,172 @@
+#include "app/WindowCommand.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppPaths.h"
+#include "app/CommandError.h"
+#include "app/WindowHost.h"
+#include "app/WindowSize.h"
+#include "platform/input/InputScript.h"
+#include "platform/log/Log.h"
+#include "platform/resources/DataFolder.h"
+#include "platform/storage/MemoryKeyValueStore.h"
+#include "platform/storage/SqliteKeyValueStore.h"
+
+namespace mr {
+
+namespace {
+
+// What every window command takes.
+struct WindowArgs {
+    std::string Size = "1280x720";
+    bool Fullscreen = false;
+    std::string Store;
+    uint64_t Seed = 0;
+    std::string Data;
+};
+
+void AddCommonOptions(CLI::App& command, WindowArgs& args, const std::string& storeHelp) {
+    command.add_option("--window", args.Size, "Window size in pixels")->type_name("WxH");
+    command.add_flag("--fullscreen", args.Fullscreen, "Fill the screen");
+    command.add_option("--store", args.Store, storeHelp)->type_name("FILE");
+    command.add_option("--seed", args.Seed, "Seed of the game's chance")->type_name("S");
+    command.add_option("--data", args.Data, "Data folder (default: the game's data/)")
+        ->type_name("DIR");
+}
+
+WindowOptions OptionsOf(const WindowArgs& args, bool vsync) {
+    WindowOptions options;
+    try {
+        std::tie(options.Width, options.Height) = ParseWindowSize(args.Size);
+    } catch (const std::invalid_argument& e) {
+        throw CommandError(e.what(), 2);
+    }
+    options.Fullscreen = args.Fullscreen;
+    options.VSync = vsync;
+    return options;
+}
+
+// The player's store (the default file unless --store), or a fresh in-memory one for
+// commands that must not touch the saved game.
+std::unique_ptr<IKeyValueStore> OpenStore(const WindowArgs& args, bool defaultToMemory) {
+    if (args.Store.empty() && defaultToMemory) {
+        return std::make_unique<MemoryKeyValueStore>();
+    }
+    return std::make_unique<SqliteKeyValueStore>(
+        args.Store.empty() ? DefaultStorePath() : std::filesystem::path(args.Store));
+}
+
+// Runs a command body with the usual failure forms: wrong use exits 2, failures 1.
+template <class F>
+void Guarded(F&& body) {
+    try {
+        body();
+    } catch (const CommandError&) {
+        throw;
+    } catch (const WindowError& e) {
+        throw CommandError(std::string(e.what()) +
+                               " (without a display: run under xvfb-run -a, or use "
+                               "'monster-runner headless')",
+                           1);
+    } catch (const std::exception& e) {
+        throw CommandError(e.what(), 1);
+    }
+}
+
+void AddPlay(CLI::App& app) {
+    auto args = std::make_shared<WindowArgs>();
+    AddCommonOptions(app, *args, "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)");
+    app.callback([&app, args] {
+        if (!app.get_subcommands().empty()) {
+            return;
+        }
+        Guarded([&] {
+            DataFolder::Set(ResolveDataDir(args->Data, nullptr));
+            auto store = OpenStore(*args, false);
+            WindowHost host(*store, OptionsOf(*args, true), args->Seed);
+            host.Play();
+        });
+    });
+}
+
+void AddScreenshot(CLI::App& app) {
+    CLI::App* command = app.add_subcommand(
+        "screenshot", "Render frames of the game in a window and save the last one as a PNG");
+    auto args = std::make_shared<WindowArgs>();
+    auto frames = std::make_shared<int>(1);
+    auto out = std::make_shared<std::string>();
+    auto input = std::make_shared<std::string>();
+    command->add_option("--frames", *frames, "Frames of 1/60 s to run")
+        ->required()
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    command->add_option("--out", *out, "The PNG to write")->required()->type_name("FILE.png");
+    command->add_option("--input", *input, "Input script (JSON lines), as for headless runs")
+        ->type_name("FILE");
+    AddCommonOptions(*command, *args, "Store file (default: a fresh game in memory)");
+    command->callback([args, frames, out, input] {
+        Guarded([&] {
+            Log::SetMinimumLevel(Log::Level::Warning);
+            DataFolder::Set(ResolveDataDir(args->Data, nullptr));
+            std::unique_ptr<IInputSource> script;
+            if (!input->empty()) {
+                script = InputScript::Load(*input);
+            }
+            auto store = OpenStore(*args, true);
+            WindowHost host(*store, OptionsOf(*args, false), args->Seed);
+            host.Capture(*frames, std::move(script), *out);
+            std::cout << "wrote " << *out << "\n";
+        });
+    });
+}
+
+void AddBench(CLI::App& app) {
+    // `bench` may already hold other workloads; render joins them.
+    auto found = app.get_subcommands([](CLI::App* c) { return c->get_name() == "bench"; });
+    CLI::App* bench = found.empty() ? nullptr : found.front();
+    if (bench == nullptr) {
+        bench = app.add_subcommand("bench", "Measure parts of the game");
+        bench->require_subcommand(1);
+    }
+    CLI::App* render =
+        bench->add_subcommand("render", "Frame time of the game in a window, by share");
+    auto args = std::make_shared<WindowArgs>();
+    auto frames = std::make_shared<int>(600);
+    render->add_option("--frames", *frames, "Frames of 1/60 s to measure")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    AddCommonOptions(*render, *args, "Store file (default: a fresh game in memory)");
+    render->callback([args, frames] {
+        Guarded([&] {
+            Log::SetMinimumLevel(Log::Level::Warning);
+            DataFolder::Set(ResolveDataDir(args->Data, nullptr));
+            auto store = OpenStore(*args, true);
+            const WindowOptions options = OptionsOf(*args, false);
+            WindowHost host(*store, options, args->Seed);
+            const WindowHost::Timings t = host.Measure(*frames);
+            auto ms = [](double seconds) { return seconds * 1000.0; };
+            std::cout << fmt::format(
+                "{}x{}, {} frames, {} meshes in the last frame\n"
+                "frame {:.3f} ms: game {:.3f} ms, renderer {:.3f} ms, present {:.3f} ms\n",
+                options.Width, options.Height, *frames, t.Meshes, ms(t.Frame), ms(t.Game),
+                ms(t.Renderer), ms(t.Present));
+        });
+    });
+}
+
+}  // namespace
+
+void AddWindowCommands(CLI::App& app) {
+    AddPlay(app);
+    AddScreenshot(app);
+    AddBench(app);
+}
+
+}  // namespace mr

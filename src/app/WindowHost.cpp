@@ -1,0 +1,129 @@
+#include "app/WindowHost.h"
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/FittedInput.h"
+#include "platform/input/Input.h"
+#include "platform/rendering/Screen.h"
+#include "platform/scene/SceneList.h"
+#include "render/FramePacing.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
+#include "render/WindowInput.h"
+
+namespace mr {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FixedFrameTime = 1.0f / 60.0f;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+WindowHost::WindowHost(IKeyValueStore& store, const WindowOptions& window, uint64_t seed)
+    : _window(window), _world({&store, seed}) {
+    _world.SetSceneList(SceneList::LoadDefault());
+    auto renderer = std::make_unique<SceneRenderer>(_world, _window);
+    _renderer = renderer.get();
+    _world.AddSystem(std::move(renderer));
+}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::PumpEvents(bool feedInput) {
+    SDL_Event event;
+    while (_window.NextEvent(event)) {
+        if (feedInput && _input != nullptr) {
+            _input->Handle(event);
+        }
+    }
+    const Vec2 pixels(_window.Width(), _window.Height());
+    if (pixels.x > 0.0f && pixels.y > 0.0f) {
+        // The UI lays out for the window, whatever the input source believes the screen is.
+        _world.Require<Screen>().SetSize(pixels);
+    }
+    if (feedInput && _input != nullptr) {
+        _input->SetSizes(pixels, Vec2(_window.UnitWidth(), _window.UnitHeight()));
+    }
+}
+
+void WindowHost::Play() {
+    auto input = std::make_unique<WindowInput>();
+    _input = input.get();
+    _world.Require<Input>().SetSource(std::move(input));
+    _world.LoadSceneNow(0);
+    float frameTime = FixedFrameTime;
+    while (true) {
+        const Clock::time_point start = Clock::now();
+        PumpEvents(true);
+        if (_window.CloseRequested()) {
+            break;
+        }
+        _world.Frame(frameTime);
+        _window.Present();
+        const double wait = FramePacing::WaitAfterFrame(Seconds(Clock::now() - start),
+                                                        _world.GetTime().TargetFrameRate());
+        if (wait > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        frameTime = FramePacing::FrameTime(Seconds(Clock::now() - start));
+    }
+    _world.Quit();
+}
+
+void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
+                         const std::filesystem::path& png) {
+    if (input) {
+        _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
+            std::move(input), Vec2(_window.Width(), _window.Height())));
+    }
+    _world.LoadSceneNow(0);
+    for (int i = 0; i < frames; ++i) {
+        PumpEvents(false);
+        _world.Frame(FixedFrameTime);
+        if (i + 1 < frames) {
+            _window.Present();
+        }
+    }
+    // The last frame is still in the back buffer: read it before it is shown.
+    WritePng(ReadFrame(_window.Width(), _window.Height()), png);
+    _window.Present();
+    _world.Quit();
+}
+
+WindowHost::Timings WindowHost::Measure(int frames) {
+    _world.LoadSceneNow(0);
+    Timings total;
+    for (int i = 0; i < frames; ++i) {
+        PumpEvents(false);
+        const Clock::time_point start = Clock::now();
+        _world.Frame(FixedFrameTime);
+        const Clock::time_point framed = Clock::now();
+        glFinish();  // the software rasteriser works on other threads until here
+        const Clock::time_point drawn = Clock::now();
+        _window.Present();
+        const Clock::time_point shown = Clock::now();
+        const double render = _renderer->LastFrame().RenderSeconds;
+        total.Game += Seconds(framed - start) - render;
+        total.Renderer += render + Seconds(drawn - framed);
+        total.Present += Seconds(shown - drawn);
+        total.Frame += Seconds(shown - start);
+    }
+    const double n = frames > 0 ? frames : 1;
+    total.Frame /= n;
+    total.Game /= n;
+    total.Renderer /= n;
+    total.Present /= n;
+    total.Meshes = _renderer->LastFrame().Meshes;
+    _world.Quit();
+    return total;
+}
+
+}  // namespace mr

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/World.h"
+#include "render/Window.h"
+
+namespace mr {
+
+class IInputSource;
+class IKeyValueStore;
+class SceneRenderer;
+class WindowInput;
+
+// The game in a window: the same set-up as the headless host (the scene list of the data
+// folder, the boot scene first, the given store) with the window's renderer and, when
+// playing, its mouse and touch input. The data folder must be set before; the store must
+// outlive the host. Each run ends with the app's quit, so the level saves.
+class WindowHost {
+public:
+    // Throws WindowError when no window can be opened.
+    WindowHost(IKeyValueStore& store, const WindowOptions& window, uint64_t seed);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Plays until the window is closed: frame times are the real time between frames
+    // (clamped), paced to the scene's target frame rate.
+    void Play();
+
+    // Runs `frames` frames of 1/60 s with `input` (null: the pointer stays up) and writes the
+    // last one to `png`. Nothing from the window's devices reaches the game, so the picture
+    // depends only on the data, the store, the seed and the input.
+    void Capture(int frames, std::unique_ptr<IInputSource> input, const std::filesystem::path& png);
+
+    // Frame costs over `frames` frames of 1/60 s, in seconds per frame.
+    struct Timings {
+        double Frame = 0.0;     // one whole frame: game, drawing, presenting
+        double Game = 0.0;      // the world's frame without its drawing
+        double Renderer = 0.0;  // drawing, until GL has finished it
+        double Present = 0.0;   // the buffer swap
+        int Meshes = 0;         // drawn in the last frame
+    };
+    Timings Measure(int frames);
+
+private:
+    void PumpEvents(bool feedInput);
+
+    // Declared first: the world's renderer frees its GL objects before the window goes.
+    Window _window;
+    World _world;
+    SceneRenderer* _renderer = nullptr;
+    WindowInput* _input = nullptr;
+};
+
+}  // namespace mr

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <GL/glew.h>
+
+#include <string>
+
+#include "platform/math/MathTypes.h"
+
+namespace mr {
+
+// A linked GLSL 330 core program. Needs a current GL context for its whole life (the
+// window's); freed with it.
+class GlProgram {
+public:
+    // Throws std::runtime_error with the compiler's log, naming `name`.
+    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    void Use() const { glUseProgram(_program); }
+    // The location of a uniform; -1 (ignored by GL) when the compiler dropped it.
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+
+    void Set(const char* name, float value) const { glUniform1f(Uniform(name), value); }
+    void Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
+    void Set(const char* name, const Vec2& value) const;
+    void Set(const char* name, const Vec3& value) const;
+    void Set(const char* name, const Vec4& value) const;
+    void Set(const char* name, const Mat4& value) const;
+
+private:
+    GLuint _program = 0;
+};
+
+}  // namespace mr

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <GL/glew.h>
+
+#include <cstdint>
+
+#include "platform/rendering/Mesh.h"
+
+namespace mr {
+
+// A mesh uploaded to GL: one interleaved buffer of position and normal (attributes 0 and 1)
+// and an index buffer. Needs the window's GL context for its whole life.
+class GpuMesh {
+public:
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    // Replaces the buffers with `mesh`. Throws std::invalid_argument with the reason for a
+    // mesh that cannot be drawn (see MeshProblem).
+    void Upload(const Mesh& mesh);
+    // The Version of the mesh last uploaded, so a rebuilt mesh is uploaded again.
+    uint64_t UploadedVersion() const { return _version; }
+    bool HasUpload() const { return _uploaded; }
+
+    void Draw() const;
+
+private:
+    GLuint _vertexArray = 0;
+    GLuint _vertices = 0;
+    GLuint _indices = 0;
+    GLsizei _indexCount = 0;
+    uint64_t _version = 0;
+    bool _uploaded = false;
+};
+
+}  // namespace mr

@@ -1,0 +1,103 @@
+#include "render/MeshPass.h"
+
+#include <algorithm>
+
+#include "render/GpuMesh.h"
+
+namespace mr {
+
+namespace {
+
+const char* const VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uNormalModel;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uNormalModel) * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const FragmentSource = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFogEnabled;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 lit = (uLit != 0 ? uColor.rgb * (uAmbient + uLightColor * diffuse) : uColor.rgb) + uEmission;
+    float fog = 0.0;
+    if (uFogEnabled != 0) {
+        float d = length(vWorld - uCameraPosition) * uFogDensity;
+        fog = 1.0 - exp(-d * d);
+    }
+    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+}
+)";
+
+}  // namespace
+
+MeshPass::MeshPass() : _program("mesh", VertexSource, FragmentSource) {}
+
+void MeshPass::Draw(std::vector<MeshDraw>& draws, const Mat4& viewProjection,
+                    const Vec3& cameraPosition, const FrameLighting& lighting) {
+    // Opaque first in any order; see-through ones after, the farthest first.
+    auto seeThrough = std::stable_partition(draws.begin(), draws.end(),
+                                            [](const MeshDraw& d) { return d.Tint.A >= 1.0f; });
+    auto distance = [&](const MeshDraw& d) {
+        return glm::length(Vec3(d.Model[3]) - cameraPosition);
+    };
+    std::stable_sort(seeThrough, draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+        return distance(a) > distance(b);
+    });
+
+    _program.Use();
+    _program.Set("uViewProjection", viewProjection);
+    _program.Set("uToLight", lighting.ToLight);
+    _program.Set("uLightColor", lighting.LightColor);
+    _program.Set("uAmbient", lighting.Ambient);
+    _program.Set("uCameraPosition", cameraPosition);
+    _program.Set("uFogEnabled", lighting.FogEnabled ? 1 : 0);
+    _program.Set("uFogColor", lighting.FogColor);
+    _program.Set("uFogDensity", lighting.FogDensity);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the game's meshes are clockwise from the front
+    glCullFace(GL_BACK);
+    for (auto it = draws.begin(); it != draws.end(); ++it) {
+        if (it == seeThrough) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        _program.Set("uModel", it->Model);
+        _program.Set("uNormalModel", glm::transpose(glm::inverse(it->Model)));
+        _program.Set("uColor", Vec4(it->Tint.R, it->Tint.G, it->Tint.B, it->Tint.A));
+        _program.Set("uEmission", it->Emission);
+        _program.Set("uLit", it->Lit ? 1 : 0);
+        it->Mesh->Draw();
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+}  // namespace mr

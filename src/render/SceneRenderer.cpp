@@ -1,0 +1,148 @@
+#include "render/SceneRenderer.h"
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <optional>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/World.h"
+#include "platform/rendering/ParticleEffect.h"
+#include "platform/rendering/RenderSettings.h"
+#include "platform/rendering/Renderer.h"
+#include "render/Window.h"
+
+namespace mr {
+
+namespace {
+
+constexpr std::string_view MainColor = "_Color";
+constexpr std::string_view EmissionColor = "_EmissionColor";
+
+Vec3 Rgb(const Color& c) {
+    return {c.R, c.G, c.B};
+}
+
+// The sky material's three colours; one it lacks takes the nearest one it has.
+SkyColors SkyOf(const Material& sky) {
+    auto get = [&](std::string_view name) -> std::optional<Vec3> {
+        if (sky.HasColor(name)) {
+            return Rgb(sky.GetColor(name));
+        }
+        return std::nullopt;
+    };
+    SkyColors colors;
+    auto top = get(RenderSettings::SkyTopColor);
+    auto horizon = get(RenderSettings::SkyHorizonColor);
+    auto bottom = get(RenderSettings::SkyBottomColor);
+    colors.Horizon = horizon.value_or(top.value_or(bottom.value_or(colors.Horizon)));
+    colors.Top = top.value_or(colors.Horizon);
+    colors.Bottom = bottom.value_or(colors.Horizon);
+    return colors;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(World& world, Window& window) : _world(world), _window(window) {}
+
+FrameLighting SceneRenderer::Lighting() const {
+    FrameLighting lighting;
+    if (const auto* settings = _world.Find<RenderSettings>()) {
+        lighting.FogEnabled = settings->Fog();
+        lighting.FogColor = Rgb(settings->FogColor());
+        lighting.FogDensity = settings->FogDensity();
+    }
+    return lighting;
+}
+
+void SceneRenderer::CollectMeshes() {
+    _draws.clear();
+    for (Renderer* renderer : _world.FindAll<Renderer>()) {
+        if (!renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        std::shared_ptr<const Mesh> mesh = renderer->GetMesh();
+        if (!mesh) {
+            continue;
+        }
+        const GpuMesh* gpu = _cache.Get(mesh);
+        if (gpu == nullptr) {
+            continue;
+        }
+        const Material* material = renderer->CurrentMaterial();
+        MeshDraw draw;
+        draw.Mesh = gpu;
+        draw.Model = renderer->GetTransform().LocalToWorld();
+        draw.Tint = renderer->ResolveColor(MainColor, Color{});
+        draw.Emission = Rgb(renderer->ResolveColor(EmissionColor, Color{0, 0, 0, 1}));
+        draw.Lit = material == nullptr || material->Shader() != "Unlit";
+        _draws.push_back(draw);
+    }
+    _cache.Sweep();
+}
+
+void SceneRenderer::CollectParticles() {
+    _points.clear();
+    for (ParticleEffect* effect : _world.FindAll<ParticleEffect>()) {
+        if (!effect->IsActiveAndEnabled() || !effect->IsPlaying()) {
+            continue;
+        }
+        // The object's identity picks the burst's directions, so it looks the same each play.
+        const auto seed = static_cast<uint32_t>(effect->GetHandle().Index);
+        AddBurst(_points, effect->GetTransform().Position(), effect->Time(), effect->Duration(),
+                 effect->Count(), effect->StartColor(), seed);
+    }
+}
+
+void SceneRenderer::Render() {
+    const auto started = std::chrono::steady_clock::now();
+    const int width = _window.Width();
+    const int height = _window.Height();
+    if (width <= 0 || height <= 0) {
+        return;  // minimised
+    }
+    glViewport(0, 0, width, height);
+    _stats = Stats{};
+
+    Camera* camera = _world.FindFirstActive<Camera>();
+    Mat4 viewProjection(1.0f);
+    const auto* settings = _world.Find<RenderSettings>();
+    const Material* sky =
+        settings && settings->SkyMaterial() ? settings->SkyMaterial().get() : nullptr;
+    const Color clear = camera ? camera->ClearColor() : Color{0, 0, 0, 1};
+    glClearColor(clear.R, clear.G, clear.B, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera != nullptr) {
+        CameraView view;
+        view.Position = camera->GetTransform().Position();
+        view.Rotation = camera->GetTransform().Rotation();
+        view.FieldOfView = camera->FieldOfView();
+        view.Near = camera->NearClip();
+        view.Far = camera->FarClip();
+        const Mat4 projection =
+            ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
+        viewProjection = projection * ViewMatrix(view);
+        if (sky != nullptr) {
+            _sky.Draw(viewProjection, SkyOf(*sky));
+        }
+        CollectMeshes();
+        _meshes.Draw(_draws, viewProjection, view.Position, Lighting());
+        CollectParticles();
+        _particles.Draw(_points, viewProjection,
+                        projection[1][1] * 0.5f * static_cast<float>(height));
+        _stats.Meshes = static_cast<int>(_draws.size());
+        _stats.Particles = static_cast<int>(_points.size());
+        _stats.HadCamera = true;
+    }
+
+    const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+    _imgui.BeginFrame(size, _world.GetTime().FrameDeltaTime());
+    _ui.Paint(_world, size, viewProjection, _imgui.DrawList(), _imgui.Font());
+    _imgui.Render();
+    _stats.RenderSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+}  // namespace mr

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/math/MathTypes.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace mr {
+
+class World;
+class Canvas;
+class Graphic;
+class Image;
+class TextLabel;
+
+// Paints the world's UI into an ImGui draw list, as the UI system lays it out for the
+// screen: world-space canvases first, placed through the camera (health bars over the
+// characters), then screen-space canvases in draw order. Images are pictures of the window's
+// picture set (UiShapes) with their colour and fill; text labels use `font`. Everything is
+// tinted by its canvas groups' alpha. Holds no scene object beyond one call.
+class UiPainter {
+public:
+    // `screenSize` in pixels; `viewProjection` maps world space to GL clip space.
+    void Paint(World& world, Vec2 screenSize, const Mat4& viewProjection, ImDrawList& list,
+               ImFont& font);
+
+private:
+    struct Corners;
+
+    void PaintCanvas(const Canvas& canvas, World& world, ImDrawList& list, ImFont& font);
+    void PaintImage(const Image& image, const Corners& corners, ImDrawList& list);
+    void PaintText(const TextLabel& label, const Corners& corners, ImDrawList& list, ImFont& font);
+    // The graphic's corners in ImGui's pixels (origin top left), or false when they lie
+    // behind the camera.
+    bool Place(const Graphic& graphic, bool worldSpace, Corners& corners) const;
+
+    Vec2 _screen{0.0f};
+    Mat4 _viewProjection{1.0f};
+    // Where the font atlas keeps a white pixel: plain colour fills sample it.
+    Vec2 _whiteUv{0.0f};
+    // Sprite names already reported as missing from the picture set.
+    std::set<std::string> _warnedSprites;
+};
+
+}  // namespace mr

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "render/FramePacing.h"
+
+namespace mr {
+namespace {
+
+TEST(FramePacingTest, ClampsTheFrameTimeAfterAStall) {
+    EXPECT_FLOAT_EQ(FramePacing::FrameTime(1.0 / 60.0), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(FramePacing::FrameTime(2.5), 1.0f / 20.0f);
+    EXPECT_GT(FramePacing::FrameTime(0.0), 0.0f) << "a frame must move the clocks";
+    EXPECT_GT(FramePacing::FrameTime(-0.01), 0.0f);
+}
+
+TEST(FramePacingTest, WaitsOutTheRestOfTheTargetFrame) {
+    struct Case {
+        double Busy;
+        int Target;
+        double Wait;
+    };
+    const Case cases[] = {
+        {0.004, 60, 1.0 / 60.0 - 0.004},
+        {0.004, 30, 1.0 / 30.0 - 0.004},
+        {0.030, 60, 0.0},  // already late
+        {0.004, -1, 0.0},  // uncapped: the display paces the loop
+        {0.004, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(FramePacing::WaitAfterFrame(c.Busy, c.Target), c.Wait, 1e-12)
+            << c.Busy << " s busy at " << c.Target;
+    }
+}
+
+}  // namespace
+}  // namespace mr
