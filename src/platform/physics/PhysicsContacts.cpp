@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QuickOverlap.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace mr {
@@ -103,6 +104,9 @@ bool PhysicsWorld::MayTrigger(const ColliderEntry& a, const ColliderEntry& b) co
 }
 
 bool PhysicsWorld::Overlaps(ColliderEntry& a, ColliderEntry& b) const {
+    if (std::optional<bool> quick = QuickOverlap(a.Object, b.Object)) {
+        return *quick;
+    }
     OverlapResult result;
     _dynamics->contactPairTest(&a.Object, &b.Object, result);
     return result.Hit;

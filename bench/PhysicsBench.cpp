@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace mr {
+namespace {
+
+constexpr float Step = 1.0f / 60.0f;
+
+// One physics step with a kinematic runner moving through a row of static trigger boxes;
+// the box count should not matter, only what moves.
+void BM_TriggerRowStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    world.GetTime().SetFixedDeltaTime(Step);
+    for (int i = 0; i < count; ++i) {
+        SceneObject* box = world.CreateObject("Box" + std::to_string(i));
+        box->GetTransform().SetPosition(Vec3(0, 0, static_cast<float>(i + 1)));
+        auto* volume = box->AddComponent<BoxCollider>();
+        volume->SetSize(Vec3(0.6f));
+        volume->SetIsTrigger(true);
+    }
+    SceneObject* runner = world.CreateObject("Runner");
+    runner->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    runner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    PhysicsWorld& physics = world.Require<PhysicsWorld>();
+    float z = 0.0f;
+    for (auto _ : state) {
+        z = z > static_cast<float>(count) ? 0.0f : z + 0.3f;
+        runner->GetTransform().SetPosition(Vec3(0, 0, z));
+        physics.PhysicsStep(Step);
+    }
+}
+BENCHMARK(BM_TriggerRowStep)->Arg(100)->Arg(2000)->Arg(20000);
+
+// One physics step of balls resting and rolling on a ground.
+void BM_DynamicBallsStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    auto* ground = world.CreateObject("Ground")->AddComponent<BoxCollider>();
+    ground->GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+    ground->SetSize(Vec3(200, 1, 200));
+    for (int i = 0; i < count; ++i) {
+        SceneObject* ball = world.CreateObject("Ball" + std::to_string(i));
+        ball->GetTransform().SetPosition(Vec3(static_cast<float>(i % 20) * 1.5f - 15.0f,
+                                              1.0f + static_cast<float>(i / 20) * 1.2f, 0.0f));
+        ball->AddComponent<SphereCollider>();
+        ball->AddComponent<Rigidbody>()->SetVelocity(Vec3(0.5f, 0, 1));
+    }
+    PhysicsWorld& physics = world.Require<PhysicsWorld>();
+    for (auto _ : state) {
+        physics.PhysicsStep(Step);
+    }
+}
+BENCHMARK(BM_DynamicBallsStep)->Arg(10)->Arg(100);
+
+}  // namespace
+}  // namespace mr
