@@ -240,23 +240,22 @@ void Animator::FireEvent(const std::string& operation, const std::string& stateN
     }
 }
 
-bool Animator::TryTransitions(double previousNormalized) {
+void Animator::TryTransitions(double previousNormalized) {
     for (const AnimatorTransition& t : _controller->AnyStateTransitions()) {
         if (t.Destination == _state && !t.CanTransitionToSelf) {
             continue;
         }
         if (Eligible(t, previousNormalized)) {
             Take(t);
-            return true;
+            return;
         }
     }
     for (const AnimatorTransition& t : State().Transitions) {
         if (Eligible(t, previousNormalized)) {
             Take(t);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 bool Animator::Eligible(const AnimatorTransition& t, double previousNormalized) const {

@@ -35,8 +35,9 @@ struct AnimatorStateInfo {
 //   speed change made by an event applies to the rest of the step), then takes at most one
 //   transition. Any-state transitions are tried before the state's own, each list in file
 //   order; triggers named by the transition taken are consumed.
-// - A transition enters its destination at time 0 and raises `StateEntered` for it before
-//   `StateExited` for the state left, so listeners see the new state first.
+// - A transition is immediate (there are no poses to blend): it enters its destination at
+//   time 0 and raises `StateEntered` for it before `StateExited` for the state left, so
+//   listeners see the new state first, as they would at the start of a blend.
 // - An animation event calls the named operation of every component on this object that has
 //   one (ComponentNotices::Operation); an event nobody answers is logged.
 class Animator : public Component {
@@ -104,7 +105,8 @@ private:
     // step (animator switched off, state or controller replaced).
     bool Advance(float deltaTime);
     void FireEvent(const std::string& operation, const std::string& stateName);
-    bool TryTransitions(double previousNormalized);
+    // Takes the first eligible transition, if any.
+    void TryTransitions(double previousNormalized);
     bool Eligible(const AnimatorTransition& t, double previousNormalized) const;
     bool Holds(const AnimatorCondition& c) const;
     void Take(const AnimatorTransition& t);
