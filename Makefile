@@ -34,6 +34,13 @@ deps:
 
 bench: build
 	$(BUILD_DIR)/bench/monster-runner-bench
+	@# The window's frame cost on Mesa's software renderer in a virtual X server.
+	@if command -v xvfb-run >/dev/null; then \
+		LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+			$(BUILD_DIR)/monster-runner bench render --data bench/render-scene; \
+	else \
+		echo "xvfb-run missing (package xvfb): no render bench"; \
+	fi
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -23,7 +23,7 @@ Window::Window(const WindowOptions& options) {
             std::to_string(options.Height));
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        Fail("cannot start SDL video (is a display available? try xvfb-run)");
+        Fail("cannot start SDL video");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

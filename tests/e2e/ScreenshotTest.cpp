@@ -103,5 +103,22 @@ TEST(ScreenshotTest, ShowsThePrimitiveAndTheSky) {
     EXPECT_GT(red, width * height / 50) << "the red box is drawn";
 }
 
+// Without a display the window commands fail with a reason and a way out, never a crash.
+TEST(ScreenshotTest, NoDisplayIsAClearFailure) {
+    auto [code, out] =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" +
+              std::string(MR_EXECUTABLE) + "' screenshot --frames 1 --out /dev/null/never.png");
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("cannot start SDL video"), std::string::npos) << out;
+    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
+}
+
+TEST(ScreenshotTest, RefusesABadWindowSize) {
+    auto [code, out] = Shell("'" + std::string(MR_EXECUTABLE) +
+                             "' screenshot --frames 1 --out x.png --window 1280by720");
+    EXPECT_EQ(code, 2) << out;
+    EXPECT_NE(out.find("'1280by720' should be WIDTHxHEIGHT"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace mr
