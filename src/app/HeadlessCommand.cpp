@@ -9,6 +9,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandError.h"
 #include "app/HeadlessRunner.h"
+#include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
 #include "platform/storage/SqliteKeyValueStore.h"
@@ -22,6 +23,7 @@ struct HeadlessOptions {
     std::string Store;
     uint64_t Seed = 0;
     std::string Data;
+    std::string Input;
 };
 
 }  // namespace
@@ -41,6 +43,11 @@ void AddHeadlessCommand(CLI::App& app) {
     headless->add_option("--seed", options->Seed, "Seed of the game's chance")->type_name("S");
     headless->add_option("--data", options->Data, "Data folder (default: the game's data/)")
         ->type_name("DIR");
+    headless
+        ->add_option("--input", options->Input,
+                     "Input script: JSON lines of frame and pointer state (default: no input)")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     headless->callback([options] {
         try {
             // Only warnings and errors reach stderr; stdout carries the run's lines.
@@ -50,7 +57,11 @@ void AddHeadlessCommand(CLI::App& app) {
             SqliteKeyValueStore store(options->Store.empty()
                                           ? DefaultStorePath()
                                           : std::filesystem::path(options->Store));
-            HeadlessRunner(store, options->Seed, std::cout).Run(options->Frames);
+            HeadlessRunner runner(store, options->Seed, std::cout);
+            if (!options->Input.empty()) {
+                runner.SetInput(InputScript::Load(options->Input));
+            }
+            runner.Run(options->Frames);
         } catch (const CommandError&) {
             throw;
         } catch (const std::exception& e) {

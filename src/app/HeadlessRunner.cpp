@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
 
 namespace mr {
@@ -8,6 +9,9 @@ namespace mr {
 void HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
+    if (_input) {
+        world.Require<Input>().SetSource(std::move(_input));
+    }
     Subscription sceneLines =
         world.SceneActivated.Connect([this](int index, const std::string& name) {
             _out << "scene " << index << " " << name << "\n";

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
+
+#include "platform/input/IInputSource.h"
 
 namespace mr {
 
@@ -19,12 +22,16 @@ public:
     HeadlessRunner(IKeyValueStore& store, uint64_t seed, std::ostream& out)
         : _store(store), _seed(seed), _out(out) {}
 
+    // The run's pointer comes from this source (an input script); without one it stays up.
+    void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
+
     void Run(int frames);
 
 private:
     IKeyValueStore& _store;
     uint64_t _seed;
     std::ostream& _out;
+    std::unique_ptr<IInputSource> _input;
 };
 
 }  // namespace mr
