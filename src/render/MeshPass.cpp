@@ -55,9 +55,7 @@ void main() {
 
 MeshPass::MeshPass() : _program("mesh", VertexSource, FragmentSource) {}
 
-void MeshPass::Draw(std::vector<MeshDraw>& draws, const Mat4& viewProjection,
-                    const Vec3& cameraPosition, const FrameLighting& lighting) {
-    // Opaque first in any order; see-through ones after, the farthest first.
+size_t MeshPass::Order(std::vector<MeshDraw>& draws, const Vec3& cameraPosition) {
     auto seeThrough = std::stable_partition(draws.begin(), draws.end(),
                                             [](const MeshDraw& d) { return d.Tint.A >= 1.0f; });
     auto distance = [&](const MeshDraw& d) {
@@ -66,7 +64,14 @@ void MeshPass::Draw(std::vector<MeshDraw>& draws, const Mat4& viewProjection,
     std::stable_sort(seeThrough, draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
         return distance(a) > distance(b);
     });
+    return static_cast<size_t>(seeThrough - draws.begin());
+}
 
+void MeshPass::Draw(std::span<const MeshDraw> draws, bool seeThrough, const Mat4& viewProjection,
+                    const Vec3& cameraPosition, const FrameLighting& lighting) {
+    if (draws.empty()) {
+        return;
+    }
     _program.Use();
     _program.Set("uViewProjection", viewProjection);
     _program.Set("uToLight", lighting.ToLight);
@@ -82,18 +87,18 @@ void MeshPass::Draw(std::vector<MeshDraw>& draws, const Mat4& viewProjection,
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the game's meshes are clockwise from the front
     glCullFace(GL_BACK);
-    for (auto it = draws.begin(); it != draws.end(); ++it) {
-        if (it == seeThrough) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        _program.Set("uModel", it->Model);
-        _program.Set("uNormalModel", glm::transpose(glm::inverse(it->Model)));
-        _program.Set("uColor", Vec4(it->Tint.R, it->Tint.G, it->Tint.B, it->Tint.A));
-        _program.Set("uEmission", it->Emission);
-        _program.Set("uLit", it->Lit ? 1 : 0);
-        it->Mesh->Draw();
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    for (const MeshDraw& draw : draws) {
+        _program.Set("uModel", draw.Model);
+        _program.Set("uNormalModel", glm::transpose(glm::inverse(draw.Model)));
+        _program.Set("uColor", Vec4(draw.Tint.R, draw.Tint.G, draw.Tint.B, draw.Tint.A));
+        _program.Set("uEmission", draw.Emission);
+        _program.Set("uLit", draw.Lit ? 1 : 0);
+        draw.Mesh->Draw();
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

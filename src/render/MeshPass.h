@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/math/MathTypes.h"
@@ -21,15 +22,20 @@ struct MeshDraw {
     bool Lit = true;
 };
 
-// Draws single-coloured meshes, lit or not, fogged: opaque ones first, then see-through ones from
-// far to near with blending. Needs the window's GL context for its whole life.
+// Draws single-coloured meshes, lit or not, fogged. Opaque meshes are drawn first with depth
+// writes; see-through ones afterwards from far to near, blended, testing depth without writing
+// it (so whatever lies behind them, the sky included, must be drawn before). Needs the
+// window's GL context for its whole life.
 class MeshPass {
 public:
     MeshPass();
 
-    // `draws` is reordered.
-    void Draw(std::vector<MeshDraw>& draws, const Mat4& viewProjection, const Vec3& cameraPosition,
-              const FrameLighting& lighting);
+    // Orders `draws` opaque first, then see-through from far to near; returns where the
+    // see-through ones begin.
+    static size_t Order(std::vector<MeshDraw>& draws, const Vec3& cameraPosition);
+
+    void Draw(std::span<const MeshDraw> draws, bool seeThrough, const Mat4& viewProjection,
+              const Vec3& cameraPosition, const FrameLighting& lighting);
 
 private:
     GlProgram _program;

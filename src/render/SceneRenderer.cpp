@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 
 #include "platform/camera/Camera.h"
 #include "platform/core/World.h"
@@ -124,11 +125,15 @@ void SceneRenderer::Render() {
         const Mat4 projection =
             ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
         viewProjection = projection * ViewMatrix(view);
-        if (sky != nullptr) {
-            _sky.Draw(viewProjection, SkyOf(*sky));
-        }
         CollectMeshes();
-        _meshes.Draw(_draws, viewProjection, view.Position, Lighting());
+        const FrameLighting lighting = Lighting();
+        const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
+        const std::span<const MeshDraw> all(_draws);
+        _meshes.Draw(all.first(firstSeeThrough), false, viewProjection, view.Position, lighting);
+        if (sky != nullptr) {
+            _sky.Draw(viewProjection, view.Position, SkyOf(*sky));
+        }
+        _meshes.Draw(all.subspan(firstSeeThrough), true, viewProjection, view.Position, lighting);
         CollectParticles();
         _particles.Draw(_points, viewProjection,
                         projection[1][1] * 0.5f * static_cast<float>(height));

@@ -9,8 +9,9 @@
 namespace mr {
 
 // Fills the picture with the sky gradient seen through the camera: bottom colour below the
-// horizon, blending to the horizon colour at it and to the top colour overhead. Drawn first,
-// without depth, so every shape lies in front of it. Needs the window's GL context.
+// horizon, blending to the horizon colour at it and to the top colour overhead. Drawn after
+// the opaque shapes, at the far plane, so only the pixels they leave shade the sky; before the
+// see-through ones, which blend over it. Needs the window's GL context.
 class SkyPass {
 public:
     SkyPass();
@@ -18,7 +19,7 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    void Draw(const Mat4& viewProjection, const SkyColors& colors);
+    void Draw(const Mat4& viewProjection, const Vec3& cameraPosition, const SkyColors& colors);
 
 private:
     GlProgram _program;
