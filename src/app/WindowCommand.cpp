@@ -30,6 +30,7 @@ struct WindowArgs {
     std::string Store;
     uint64_t Seed = 0;
     std::string Data;
+    std::string Scene;
 };
 
 void AddCommonOptions(CLI::App& command, WindowArgs& args, const std::string& storeHelp) {
@@ -39,6 +40,10 @@ void AddCommonOptions(CLI::App& command, WindowArgs& args, const std::string& st
     command.add_option("--seed", args.Seed, "Seed of the game's chance")->type_name("S");
     command.add_option("--data", args.Data, "Data folder (default: the game's data/)")
         ->type_name("DIR");
+    command
+        .add_option("--scene", args.Scene, "Scene file to open instead of the scene list's scene 0")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
 }
 
 WindowOptions OptionsOf(const WindowArgs& args, bool vsync) {
@@ -91,6 +96,7 @@ void AddPlay(CLI::App& app) {
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
             auto store = OpenStore(*args, false);
             WindowHost host(*store, OptionsOf(*args, true), args->Seed);
+            host.SetSceneFile(args->Scene);
             host.Play();
         });
     });
@@ -121,6 +127,7 @@ void AddScreenshot(CLI::App& app) {
             }
             auto store = OpenStore(*args, true);
             WindowHost host(*store, OptionsOf(*args, false), args->Seed);
+            host.SetSceneFile(args->Scene);
             host.Capture(*frames, std::move(script), *out);
             std::cout << "wrote " << *out << "\n";
         });
@@ -150,6 +157,7 @@ void AddBench(CLI::App& app) {
             auto store = OpenStore(*args, true);
             const WindowOptions options = OptionsOf(*args, false);
             WindowHost host(*store, options, args->Seed);
+            host.SetSceneFile(args->Scene);
             const WindowHost::Timings t = host.Measure(*frames);
             auto ms = [](double seconds) { return seconds * 1000.0; };
             std::cout << fmt::format(

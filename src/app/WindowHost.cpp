@@ -54,11 +54,19 @@ void WindowHost::PumpEvents(bool feedInput) {
     }
 }
 
+void WindowHost::LoadFirstScene() {
+    if (_sceneFile.empty()) {
+        _world.LoadSceneNow(0);
+    } else {
+        _world.LoadSceneFileNow(_sceneFile);
+    }
+}
+
 void WindowHost::Play() {
     auto input = std::make_unique<WindowInput>();
     _input = input.get();
     _world.Require<Input>().SetSource(std::move(input));
-    _world.LoadSceneNow(0);
+    LoadFirstScene();
     float frameTime = FixedFrameTime;
     while (true) {
         const Clock::time_point start = Clock::now();
@@ -84,7 +92,7 @@ void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
         _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
             std::move(input), Vec2(_window.Width(), _window.Height())));
     }
-    _world.LoadSceneNow(0);
+    LoadFirstScene();
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);
         _world.Frame(FixedFrameTime);
@@ -99,7 +107,7 @@ void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
 }
 
 WindowHost::Timings WindowHost::Measure(int frames) {
-    _world.LoadSceneNow(0);
+    LoadFirstScene();
     Timings total;
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/core/World.h"
 #include "render/Window.h"
@@ -15,8 +16,8 @@ class SceneRenderer;
 class WindowInput;
 
 // The game in a window: the same set-up as the headless host (the scene list of the data
-// folder, the boot scene first, the given store) with the window's renderer and, when
-// playing, its mouse and touch input. The data folder must be set before; the store must
+// folder, the boot scene or a given scene file first, the given store) with the window's renderer
+// and, when playing, its mouse and touch input. The data folder must be set before; the store must
 // outlive the host. Each run ends with the app's quit, so the level saves.
 class WindowHost {
 public:
@@ -25,6 +26,9 @@ public:
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
+
+    // Opens this scene file instead of the scene list's scene 0 (as headless --scene).
+    void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
 
     // Plays until the window is closed: frame times are the real time between frames
     // (clamped), paced to the scene's target frame rate.
@@ -47,12 +51,14 @@ public:
 
 private:
     void PumpEvents(bool feedInput);
+    void LoadFirstScene();
 
     // Declared first: the world's renderer frees its GL objects before the window goes.
     Window _window;
     World _world;
     SceneRenderer* _renderer = nullptr;
     WindowInput* _input = nullptr;
+    std::string _sceneFile;
 };
 
 }  // namespace mr
