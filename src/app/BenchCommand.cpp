@@ -31,6 +31,8 @@ void AddBenchCommand(CLI::App& app) {
         // At the default pace the sphere passes every box within the steps.
         const bool fullPass = options->Steps >= 3600;
         if (fullPass && (r.Entered != options->Count || r.Exited != options->Count)) {
+            // Beyond about 3,960 boxes a step of the sphere is longer than a box's reach
+            // (1.1 units) and boxes are skipped.
             throw CommandError("not every box was entered and left exactly once", 1);
         }
     });

@@ -148,6 +148,25 @@ TEST(PhysicsBody, ChildVolumesMoveWithTheirBody) {
     EXPECT_NEAR(part->Bounds().Min.y, 0.0f, 0.05f);
 }
 
+TEST(PhysicsBody, ContactsNameThePartOfABodyThatTouches) {
+    // A dumbbell: two balls on one body; only the right one lands on a ledge.
+    PhysicsScene s;
+    auto* ledge = s.Add<BoxCollider>("Ledge", Vec3(2, -0.5f, 0));
+    ledge->SetSize(Vec3(2, 1, 2));
+    auto* ledgeLog = ledge->GetObject().AddComponent<ContactLog>();
+    SceneObject* bell = s.world.CreateObject("Bell");
+    bell->GetTransform().SetPosition(Vec3(0, 1, 0));
+    bell->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    s.Add<SphereCollider>("Left", Vec3(-2, 1, 0), bell);
+    s.Add<SphereCollider>("Right", Vec3(2, 1, 0), bell);
+    auto* bellLog = bell->AddComponent<ContactLog>();
+    for (int i = 0; i < 120 && ledgeLog->Entries.empty(); ++i) {
+        s.Frames(1);
+    }
+    EXPECT_EQ(ledgeLog->Entries, std::vector<std::string>{"CollisionEnter Right"});
+    EXPECT_EQ(bellLog->Entries, std::vector<std::string>{"CollisionEnter Ledge"});  // via its part
+}
+
 // The frame-by-frame positions of balls dropped at random spots on a ground with a bump.
 std::vector<Vec3> DropBalls(uint64_t seed) {
     PhysicsScene s(seed);
