@@ -24,6 +24,8 @@ struct HeadlessOptions {
     uint64_t Seed = 0;
     std::string Data;
     std::string Input;
+    std::string Scene;
+    bool Trace = false;
 };
 
 }  // namespace
@@ -48,6 +50,14 @@ void AddHeadlessCommand(CLI::App& app) {
                      "Input script: JSON lines of frame and pointer state (default: no input)")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
+    headless
+        ->add_option("--scene", options->Scene,
+                     "Scene file to open instead of the scene list's scene 0")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
+    headless->add_flag("--trace", options->Trace,
+                       "Print the run's trace: 't <frame> key=value ...' every 10 frames and "
+                       "'e <frame> <event> key=value ...' lines");
     headless->callback([options] {
         try {
             // Only warnings and errors reach stderr; stdout carries the run's lines.
@@ -61,6 +71,8 @@ void AddHeadlessCommand(CLI::App& app) {
             if (!options->Input.empty()) {
                 runner.SetInput(InputScript::Load(options->Input));
             }
+            runner.SetSceneFile(options->Scene);
+            runner.SetTrace(options->Trace);
             runner.Run(options->Frames);
         } catch (const CommandError&) {
             throw;

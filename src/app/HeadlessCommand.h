@@ -4,8 +4,8 @@
 
 namespace mr {
 
-// Adds `headless --frames N [--store FILE] [--seed S] [--data DIR]`: runs the game without a
-// window (see HeadlessRunner). Failures are thrown as CommandError.
+// Adds `headless --frames N [--store FILE] [--seed S] [--data DIR] [--scene FILE] [--trace]`:
+// runs the game without a window (see HeadlessRunner). Failures are thrown as CommandError.
 void AddHeadlessCommand(CLI::App& app);
 
 }  // namespace mr

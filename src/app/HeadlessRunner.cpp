@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
+#include "platform/trace/TraceWriter.h"
 
 namespace mr {
 
@@ -16,9 +17,18 @@ void HeadlessRunner::Run(int frames) {
         world.SceneActivated.Connect([this](int index, const std::string& name) {
             _out << "scene " << index << " " << name << "\n";
         });
-    world.LoadSceneNow(0);
+    TraceWriter& trace = world.Require<TraceWriter>();
+    if (_trace) {
+        trace.SetOutput([this](const std::string& line) { _out << line << "\n"; });
+    }
+    if (_sceneFile.empty()) {
+        world.LoadSceneNow(0);
+    } else {
+        world.LoadSceneFileNow(_sceneFile);
+    }
     for (int i = 0; i < frames; ++i) {
         world.Frame(FrameTime);
+        trace.FrameEnded();
     }
     _out << "frames " << frames << " scene " << world.ActiveSceneIndex() << "\n";
     world.Quit();

@@ -5,12 +5,14 @@
 #include <ostream>
 
 #include "platform/input/IInputSource.h"
+#include <string>
 
 namespace mr {
 
 class IKeyValueStore;
 
-// The game loop without a window: boots on scene 0 and runs frames of a fixed 1/60 s.
+// The game loop without a window: boots on scene 0 (or a given scene file) and runs frames of
+// a fixed 1/60 s.
 // It prints `scene <build index> <name>` for every scene that becomes active and, after the
 // last frame, `frames <N> scene <build index>`; then the app quits (every component gets its
 // quit notice, so the level saves). The data folder and the scene list's file must be set up
@@ -22,6 +24,11 @@ public:
     HeadlessRunner(IKeyValueStore& store, uint64_t seed, std::ostream& out)
         : _store(store), _seed(seed), _out(out) {}
 
+    // Opens this scene file instead of the scene list's scene 0.
+    void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
+    // Prints the run's trace (see TraceWriter) between the other lines.
+    void SetTrace(bool trace) { _trace = trace; }
+
     // The run's pointer comes from this source (an input script); without one it stays up.
     void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
 
@@ -32,6 +39,8 @@ private:
     uint64_t _seed;
     std::ostream& _out;
     std::unique_ptr<IInputSource> _input;
+    std::string _sceneFile;
+    bool _trace = false;
 };
 
 }  // namespace mr

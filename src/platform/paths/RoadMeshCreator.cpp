@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/paths/PathCreator.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 
@@ -65,6 +66,10 @@ PathCreator& RoadMeshCreator::Source() const {
 
 void RoadMeshCreator::TriggerUpdate() {
     Build(Source().Path());
+    // A renderer on the object draws the road; it shares the mesh, which is rebuilt in place.
+    if (auto* renderer = GetComponent<Renderer>(); renderer && renderer->GetMesh() != _mesh) {
+        renderer->SetMesh(_mesh);
+    }
 }
 
 void RoadMeshCreator::Build(const VertexPath& path) {

@@ -13,7 +13,8 @@ namespace mr {
 // Builds the visible road along the `PathCreator` on the same object: a flat strip from
 // `_roadWidth` left of the centre line to `_roadWidth` right of it, with a bottom and sides
 // when `_thickness` is positive. The mesh is in the object's local space, for a renderer to
-// draw with the object's transform; it is rebuilt whenever the path changes shape.
+// draw with the object's transform; it is rebuilt whenever the path changes shape, and a
+// `Renderer` on the same object is handed it at every rebuild.
 class RoadMeshCreator : public Component {
     MR_COMPONENT(RoadMeshCreator)
 

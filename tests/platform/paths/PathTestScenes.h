@@ -18,6 +18,12 @@ inline BezierPath CurvedPath() {
         {{0, 0, 0}, {0, 0, 10}, {6, 1, 20}, {16, 2, 25}, {26, 2, 22}, {34, 1, 28}});
 }
 
+// A straight path of `length` from `start` along +Z.
+inline BezierPath Straight(Vec3 start, float length) {
+    Vec3 step{0.0f, 0.0f, length / 3.0f};
+    return BezierPath({start, start + step, start + 2.0f * step, start + 3.0f * step});
+}
+
 // A new object `name` carrying a PathCreator with `bezier`, placed at `position` turned by
 // `euler` (degrees).
 inline PathCreator* AddPath(World& world, const std::string& name, BezierPath bezier,

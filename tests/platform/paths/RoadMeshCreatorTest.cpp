@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/paths/PathTestScenes.h"
+#include "platform/rendering/Renderer.h"
 
 namespace mr {
 namespace {
@@ -46,11 +47,13 @@ TEST(RoadMeshCreator, SurfaceSpansTheWidthAndFacesOutwardInTheObjectsSpace) {
     }
 }
 
-TEST(RoadMeshCreator, RebuildsWhenThePathChangesWhileEnabled) {
+TEST(RoadMeshCreator, RebuildsWhenThePathChangesWhileEnabledAndHandsTheMeshToItsRenderer) {
     World world;
     PathCreator* path = test::AddPath(world, "Road", BezierPath());
+    auto* renderer = path->GetObject().AddComponent<Renderer>();
     auto* road = path->GetObject().AddComponent<RoadMeshCreator>();
     std::shared_ptr<Mesh> mesh = road->GetMesh();
+    EXPECT_EQ(renderer->GetMesh(), mesh);
     uint64_t version = mesh->Version;
 
     path->SetBezier(test::CurvedPath());

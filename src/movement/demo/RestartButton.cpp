@@ -1,0 +1,48 @@
+#include "movement/demo/RestartButton.h"
+
+#include <stdexcept>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace mr {
+
+MR_REGISTER_COMPONENT(RestartButton);
+
+void RestartButton::Awake() {
+    _selfButton = GetComponent<Button>();
+    if (!_selfButton) {
+        throw std::invalid_argument("RestartButton on \"" + GetObject().Path() +
+                                    "\" needs a Button on the same object");
+    }
+}
+
+void RestartButton::OnEnable() {
+    if (Button* button = _selfButton.Get()) {
+        button->OnClick.Add(this, &RestartButton::Restart);
+    }
+}
+
+void RestartButton::OnDisable() {
+    if (Button* button = _selfButton.Get()) {
+        button->OnClick.Remove(this, &RestartButton::Restart);
+    }
+}
+
+void RestartButton::Restart() {
+    World& world = GetWorld();
+    int index = world.ActiveSceneIndex();
+    if (index < 0) {
+        // A scene opened from a file has no build index to reload by.
+        Log::Error(
+            "RestartButton on \"{}\": scene \"{}\" is not in the scene list, so it cannot "
+            "be reloaded by build index",
+            GetObject().Path(), world.ActiveSceneName());
+        return;
+    }
+    world.RequestSceneLoad(index);
+}
+
+}  // namespace mr
