@@ -12,9 +12,6 @@ struct Bounds {
     Vec3 Center() const { return (Min + Max) * 0.5f; }
     Vec3 Size() const { return Max - Min; }
     Vec3 Extents() const { return (Max - Min) * 0.5f; }
-    bool Contains(const Vec3& p) const {
-        return glm::all(glm::greaterThanEqual(p, Min)) && glm::all(glm::lessThanEqual(p, Max));
-    }
 };
 
 }  // namespace mr

@@ -61,9 +61,6 @@ public:
 
     void PhysicsStep(float fixedDeltaTime) override;
 
-    // Trigger pairs overlapping after the last step.
-    size_t TriggerPairCount() const { return _triggerPairs.size(); }
-
 private:
     friend class Collider;
     friend class Rigidbody;
