@@ -268,6 +268,7 @@ std::vector<PhysicsWorld::Notice> PhysicsWorld::TakePairsOf(ColliderEntry& entry
         }
         return true;
     });
+    WakeTouching(entry);
     std::erase_if(_solidPairs, [&](const SolidPair& p) {
         if (p.EntryA != &entry && p.EntryB != &entry) {
             return false;
@@ -284,6 +285,16 @@ std::vector<PhysicsWorld::Notice> PhysicsWorld::TakePairsOf(ColliderEntry& entry
         return true;
     });
     return exits;
+}
+
+void PhysicsWorld::WakeTouching(const ColliderEntry& entry) {
+    for (const SolidPair& p : _solidPairs) {
+        const ColliderEntry* other =
+            p.EntryA == &entry ? p.EntryB : (p.EntryB == &entry ? p.EntryA : nullptr);
+        if (other != nullptr && other->Body != nullptr) {
+            other->Body->Body->activate(true);
+        }
+    }
 }
 
 void PhysicsWorld::DeliverNotices() {

@@ -83,6 +83,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         e.Position = position;
         e.Rotation = rotation;
         PlaceCollider(e);
+        if (e.InDynamics) {
+            WakeTouching(e);
+        }
         if (e.Body != nullptr && e.ChildIndex >= 0) {
             // A part moved relative to its body (code moved a child of the body's object).
             const Transform& bt = e.Body->Owner->GetTransform();

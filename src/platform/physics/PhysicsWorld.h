@@ -133,6 +133,8 @@ private:
                    const Collision* collision);
     // Drops the pairs of a volume leaving the simulation; returns the exits they owe.
     std::vector<Notice> TakePairsOf(ColliderEntry& entry);
+    // Bodies resting on a volume that code moved or removed would sleep on in mid-air.
+    void WakeTouching(const ColliderEntry& entry);
     Vec3 VelocityOf(const ColliderEntry& entry, bool beforeStep) const;
 
     World& _world;

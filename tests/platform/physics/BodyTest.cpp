@@ -121,6 +121,31 @@ TEST(PhysicsBody, LandingOnGroundReportsContactNormalsBothWays) {
     EXPECT_TRUE(ballLog->Collisions.back().Contacts.empty());
 }
 
+TEST(PhysicsBody, RemovingTheGroundUnderARestingBallEndsTheCollision) {
+    PhysicsScene s;
+    auto* ground = AddGround(s);
+    Rigidbody* ball = AddBall(s, "Ball", Vec3(0, 0.5f, 0));
+    auto* log = ball->GetObject().AddComponent<ContactLog>();
+    s.Frames(240);
+    ASSERT_TRUE(ball->IsSleeping());
+    ASSERT_EQ(log->Entries, std::vector<std::string>{"CollisionEnter Ground"});
+    ground->GetObject().SetActive(false);
+    EXPECT_EQ(log->Entries.back(), "CollisionExit Ground");
+    s.Frames(30);
+    EXPECT_LT(ball->GetTransform().Position().y, 0.0f);  // nothing holds it up any more
+}
+
+TEST(PhysicsBody, MovingTheGroundByCodeWakesWhatRestsOnIt) {
+    PhysicsScene s;
+    auto* ground = AddGround(s);
+    Rigidbody* ball = AddBall(s, "Ball", Vec3(0, 0.5f, 0));
+    s.Frames(240);
+    ASSERT_TRUE(ball->IsSleeping());
+    ground->GetTransform().SetPosition(Vec3(0, -2.5f, 0));
+    s.Frames(60);
+    EXPECT_NEAR(ball->GetTransform().Position().y, -1.5f, 0.05f);
+}
+
 TEST(PhysicsBody, KinematicBodyPushesDynamicOne) {
     PhysicsScene s;
     auto* pusher = s.Add<BoxCollider>("Pusher", Vec3(-2, 0, 0));

@@ -233,6 +233,24 @@ TEST(PhysicsTrigger, PairsAreDeliveredInCreationOrder) {
     EXPECT_EQ(order, (Entries{"B1", "B2", "B3"}));
 }
 
+TEST(PhysicsTrigger, StaticVolumesFollowMovedAncestorsAndNewParents) {
+    PhysicsScene s;
+    SceneObject* cart = s.world.CreateObject("Cart");
+    SceneObject* axle = s.world.CreateObject("Axle", cart);
+    auto* hook = s.Add<SphereCollider>("Hook", Vec3(0, 0, -5), axle);
+    auto* box = s.Add<BoxCollider>("Box", Vec3(0, 0, 0));
+    box->SetIsTrigger(true);
+    auto* log = box->GetObject().AddComponent<ContactLog>();
+    s.Frames(1);
+    cart->GetTransform().SetPosition(Vec3(0, 0, 5));  // the grandparent carries the hook in
+    s.Frames(1);
+    SceneObject* far = s.world.CreateObject("Far");
+    far->GetTransform().SetPosition(Vec3(0, 50, 0));
+    hook->GetObject().SetParent(far, false);  // same local pose, new world pose
+    s.Frames(1);
+    EXPECT_EQ(log->Entries, (Entries{"Enter Hook", "Exit Hook"}));
+}
+
 TEST(PhysicsTrigger, ChangingTriggerToSolidEndsTriggerPairs) {
     RunnerAndBox s;
     s.RunTo(5.0f);
