@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/storage/IKeyValueStore.h"
+#include "track/coins/Coin.h"
 
 namespace mr {
 namespace {
@@ -20,6 +21,10 @@ PlayerMoney::PlayerMoney(IKeyValueStore& store) : _store(store) {
         _store.SetInt(StoreKey, 0);
     }
     _value = _store.GetInt(StoreKey);
+}
+
+void PlayerMoney::Add(const Coin& coin) {
+    Add(coin.Reward());
 }
 
 void PlayerMoney::Add(int value) {

@@ -20,6 +20,7 @@ public:
 
     int Value() const override { return _value; }
     int Delta() const override { return _delta; }
+    void Add(const Coin& coin) override;
     // Throws std::overflow_error when the balance or `Delta` could not hold the sum.
     void Add(int value) override;
     Event<int>& ValueChanged() override { return _valueChanged; }
