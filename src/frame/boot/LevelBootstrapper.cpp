@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "economy/money/PlayerMoney.h"
 #include "frame/level/Level.h"
 #include "frame/level/LevelLoader.h"
 #include "frame/level/SceneLoader.h"
@@ -11,6 +12,8 @@
 #include "frame/services/Services.h"
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
+#include "player/Player.h"
+#include "player/health/UpgradeableStartHealth.h"
 
 namespace mr {
 
@@ -22,8 +25,8 @@ void LevelBootstrapper::Awake() {
     SetUpSaveLoad();
     SetUpLevelLoader();
     InitializeLevel();
-    // Here follow, with their parts: the player (its health wrapped with the saved health
-    // upgrade, a new PlayerMoney, Player.Initialize), then the UI (LevelEndHandler.Initialize,
+    InitializePlayer();
+    // Here follow, with their parts: the UI (LevelEndHandler.Initialize,
     // the GameUIStateMachine over GameUI.States handed to every screen, GameUI.Initialize, and
     // the state machine's registration).
 }
@@ -56,6 +59,19 @@ void LevelBootstrapper::InitializeLevel() {
     }
     level->Initialize(_levelLoader, ShareRecord(_progressService->GameData(), &GameData::LevelData),
                       _saveLoadService);
+}
+
+void LevelBootstrapper::InitializePlayer() {
+    Player* player = GetWorld().FindFirstActive<Player>();
+    if (player == nullptr) {
+        throw std::logic_error("LevelBootstrapper: the level scene has no active Player");
+    }
+    // The upgrade lives in the saved record; sharing it keeps the record alive with the health.
+    std::shared_ptr<GameData> game = _progressService->GameData();
+    std::shared_ptr<Upgrade> healthUpgrade(game, &game->Upgrades.HealthUpgrade);
+    auto health = std::make_shared<UpgradeableStartHealth>(healthUpgrade, player->Health());
+    auto money = std::make_shared<PlayerMoney>(GetWorld().Store());
+    player->Initialize(std::move(health), std::move(money));
 }
 
 void LevelBootstrapper::OnApplicationQuit() {

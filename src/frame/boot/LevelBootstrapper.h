@@ -20,8 +20,11 @@ class Services;
 // It owns the services it creates; the container and the components it hands them to refer
 // to them weakly, so they end with this scene.
 //
-// Still to come with their parts: looking up the Player, GameUI, Finisher and MonsterUnlock;
-// the scene field `_levelEndHandler`; the player's upgraded health and fresh money; the UI
+// It hands the scene's Player its health, raised by the saved health upgrade, and a fresh
+// money object.
+//
+// Still to come with their parts: looking up the GameUI, Finisher and MonsterUnlock;
+// the scene field `_levelEndHandler`; the UI
 // (level end handler, `GameUIStateMachine` as `_uiStateMachine`, registered last) and entering
 // the main menu before the first frame.
 class LevelBootstrapper : public Component {
@@ -40,6 +43,9 @@ private:
     void SetUpSaveLoad();
     void SetUpLevelLoader();
     void InitializeLevel();
+    // The player's health raised by the saved health upgrade, and a fresh money object that
+    // reads the stored balance.
+    void InitializePlayer();
 
     std::shared_ptr<ISaveLoadService> _saveLoadService;
     std::shared_ptr<ILevelLoader> _levelLoader;

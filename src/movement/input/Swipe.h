@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/ObjectRef.h"
+#include "ui/buttons/ActionButton.h"
+
+namespace mr {
+
+class Player;
+
+// The control that starts the run: its action starts the player's run and hides the control.
+class Swipe : public ActionButton {
+    MR_COMPONENT(Swipe)
+
+public:
+    // Throws std::logic_error when no player is set.
+    void Action() override;
+
+    void Fields(FieldVisitor& v) override;
+
+private:
+    ObjectRef<Player> _player;
+};
+
+}  // namespace mr

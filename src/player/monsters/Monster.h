@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace mr {
+
+class AnimationHit;
+class CapsuleCollider;
+class Evolution;
+class MonsterAnimator;
+class MonsterScale;
+class MonsterView;
+class Player;
+class PlayerMove;
+class SphereCollider;
+class VirtualCamera;
+class ZoneMove;
+
+// One body the player can be. Every body is a child of the player's object and only the
+// current one is active; bodies are linked into evolution chains by their next and back
+// monsters and carry the `Evolution` that sets their size range, speed and camera.
+// A monster's kind is its class (see MonsterKinds.h); this base is abstract.
+// An inactive body gets no frames but keeps its fields, its remembered size included.
+// Contacts with walls, brick walls, enemies, traps and fences, and the rage meter, join with
+// those obstacles.
+class Monster : public Component {
+public:
+    // Makes the player's first-evolution body of the same kind as `monster` (usually a
+    // catalogue template: only its kind is used) the current monster, with the player's
+    // refusals. Throws std::invalid_argument when the player has no body of that kind: a gate
+    // of such a kind is a fault in the level data.
+    void ApplyMonsterFromGate(const Monster& monster);
+    // Resets the zone entered before (the same zone too), then remembers this one.
+    void OnZoneMoveEnter(mr::ZoneMove& zone);
+    // Remembers the zone without resetting the previous one.
+    void SetZoneMove(mr::ZoneMove* zone);
+
+    // Grow or shrink by one step within the evolution's range, moving the main camera's
+    // follow height by one camera step the same way; the new size is remembered.
+    void Increase(float step);
+    void Decrease(float step);
+    // Re-applies the remembered size, if the body has ever grown or shrunk.
+    void SetCurrentScale();
+    // The main camera's follow height moved by `sign` camera steps, within the evolution's
+    // tracked range; x and z stay.
+    void SetTransposerOffset(float sign);
+    // The follow height set as given, unclamped.
+    void SetCameraOffset(float offset);
+    // Idle, then the object is deactivated.
+    void Die();
+    // The object is activated, then it runs.
+    void Active();
+    // Forgets the zone and ends the automatic speed restore after walls (the boss).
+    void Reset();
+    void MoveOnGround();
+
+    // The properties of the design, named as it names them; types inside this class are
+    // therefore written with their namespace.
+    mr::Evolution* Evolution() const { return _evolution.get(); }
+    const std::shared_ptr<mr::Evolution>& EvolutionAsset() const { return _evolution; }
+    void SetEvolution(std::shared_ptr<mr::Evolution> evolution) {
+        _evolution = std::move(evolution);
+    }
+    // Throws std::logic_error naming the object when the body has no evolution.
+    const mr::Evolution& RequiredEvolution() const;
+    Monster* NextMonster() const;
+    Monster* BackMonster() const;
+    void SetNextMonster(Monster* monster);
+    void SetBackMonster(Monster* monster);
+    mr::ZoneMove* CurrentZoneMove() const;
+    float OffsetY() const { return _offsetY; }
+    float CurrentScale() const { return _currentScale; }
+    bool IsHitBoss() const { return _isHitBoss; }
+    mr::MonsterAnimator* MonsterAnimator() const;
+    // Throws std::logic_error naming the object when the body has no MonsterAnimator.
+    mr::MonsterAnimator& RequiredAnimator() const;
+    mr::AnimationHit* AnimationHit() const;
+    mr::Player* Player() const;
+    mr::PlayerMove* PlayerMove() const;
+
+    // Set in the scene or on the catalogue template.
+    std::shared_ptr<mr::MonsterView> View;
+
+    void Fields(FieldVisitor& v) override;
+    void Operations(OperationTable& table) override;
+
+protected:
+    Monster() = default;
+    void Awake() override;
+    void Start() override;
+
+private:
+    mr::Player& RequiredPlayer() const;
+    mr::PlayerMove& RequiredPlayerMove() const;
+    mr::MonsterScale& RequiredScale() const;
+
+    std::shared_ptr<mr::Evolution> _evolution;
+    ObjectRef<Monster> _nextMonsters;
+    ObjectRef<Monster> _backMonster;
+    float _offsetY = 3.0f;
+    ObjectRef<mr::SphereCollider> _sphereCollider;
+    ObjectRef<mr::MonsterAnimator> _monsterAnimator;
+    ObjectRef<mr::CapsuleCollider> _capsuleCollider;
+    ObjectRef<mr::ZoneMove> _currentZoneMove;
+    ObjectRef<mr::MonsterScale> _monsterScale;
+    float _currentScale = 0.0f;
+    bool _isHitBoss = false;
+    ObjectRef<mr::VirtualCamera> _cinemachineTransposer;
+    ObjectRef<mr::AnimationHit> _animationHit;
+    ObjectRef<mr::PlayerMove> _playerMove;
+    ObjectRef<mr::Player> _player;
+};
+
+}  // namespace mr

@@ -1,0 +1,40 @@
+#include "ui/buttons/ActionButton.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace mr {
+
+void ActionButton::Awake() {
+    _button = GetComponent<Button>();
+    RequiredButton();
+}
+
+Button& ActionButton::RequiredButton() const {
+    if (Button* button = _button.Get()) {
+        return *button;
+    }
+    throw std::logic_error(std::string(TypeName()) + " on \"" + GetObject().Path() +
+                           "\" needs a Button on the same object");
+}
+
+void ActionButton::OnEnable() {
+    if (Button* button = _button.Get()) {
+        button->OnClick.Add(this, &ActionButton::Action);
+    }
+}
+
+void ActionButton::OnDisable() {
+    if (Button* button = _button.Get()) {
+        button->OnClick.Remove(this, &ActionButton::Action);
+    }
+}
+
+void ActionButton::SetInteractable(bool interactable) {
+    RequiredButton().SetInteractable(interactable);
+}
+
+}  // namespace mr

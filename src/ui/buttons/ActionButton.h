@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace mr {
+
+class Button;
+
+// The base of the game's buttons: a click on the UI button of its own object runs `Action()`
+// while this component is enabled.
+class ActionButton : public Component {
+public:
+    virtual void Action() = 0;
+    // The UI button's own interactable switch.
+    void SetInteractable(bool interactable);
+
+protected:
+    ActionButton() = default;
+    // Takes the UI button of its object; throws std::logic_error when there is none.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Button& RequiredButton() const;
+
+    ObjectRef<Button> _button;
+};
+
+}  // namespace mr
