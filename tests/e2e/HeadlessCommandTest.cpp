@@ -40,6 +40,8 @@ TEST_F(HeadlessCommandTest, FirstRunBootsIntoLevelOneAndStoresANewGame) {
     ASSERT_EQ(0, dump.ExitCode);
     Json expected = Json::object();
     expected["GameData"] = SavedGameText::Write(*GameData::CreateNewGameData());
+    // The level's money object stores a balance of 0 on a store without one.
+    expected["PlayerMoney"] = 0;
     EXPECT_EQ(expected.dump() + "\n", dump.Out);
 }
 
