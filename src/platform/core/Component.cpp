@@ -52,6 +52,12 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    // Deactivation and destruction are what end routines, so none may begin after them.
+    if (_destroyed || !_object->ActiveInHierarchy()) {
+        throw std::logic_error("cannot start a routine on " + _object->Path() + " (" +
+                               std::string(TypeName()) + "): the object is " +
+                               (_destroyed ? "destroyed" : "inactive"));
+    }
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 

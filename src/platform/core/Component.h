@@ -67,7 +67,8 @@ public:
     T* GetComponentInParent() const;
 
     // Timed routines owned by this component; they end when its object is deactivated or
-    // destroyed. The first step runs inside this call.
+    // destroyed. The first step runs inside this call. Throws std::logic_error on an inactive
+    // object or a destroyed component.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();

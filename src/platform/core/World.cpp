@@ -35,6 +35,14 @@ IKeyValueStore& World::Store() const {
 }
 
 void World::Frame(float deltaTime) {
+    if (_inFrame) {
+        throw std::logic_error("World::Frame cannot run inside a frame");
+    }
+    struct InFrame {
+        bool& Flag;
+        explicit InFrame(bool& flag) : Flag(flag) { Flag = true; }
+        ~InFrame() { Flag = false; }
+    } inFrame(_inFrame);
     _time.BeginFrame(deltaTime);
     MergeNewComponents();
     RunPendingStarts();
@@ -96,6 +104,7 @@ void World::Frame(float deltaTime) {
 }
 
 void World::Quit() {
+    RefuseInsideFrame("World::Quit");
     MergeNewComponents();
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component& c = *_components[i];
@@ -103,11 +112,14 @@ void World::Quit() {
             Notify(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
         }
     }
-    std::vector<SceneObject*> all;
-    for (auto& root : _roots) {
-        all.push_back(root.get());
+    // Destroy notices may create objects; they go too, a bounded number of rounds deep.
+    for (int round = 0; round < 16 && !_roots.empty(); ++round) {
+        std::vector<SceneObject*> all;
+        for (auto& root : _roots) {
+            all.push_back(root.get());
+        }
+        DestroyNow(std::move(all), {});
     }
-    DestroyNow(std::move(all), {});
     _pendingDestroys.clear();
     _pendingScene.reset();
 }
@@ -151,12 +163,21 @@ void World::KeepAcrossScenes(SceneObject* root) {
     root->_keepAcrossScenes = true;
 }
 
+void World::RefuseInsideFrame(std::string_view what) const {
+    if (_inFrame) {
+        throw std::logic_error(std::string(what) +
+                               " cannot run inside a frame; use RequestSceneLoad");
+    }
+}
+
 void World::LoadSceneNow(int buildIndex) {
+    RefuseInsideFrame("LoadSceneNow");
     const SceneList::Entry& entry = _sceneList.At(buildIndex);
     ReplaceScene({buildIndex, entry.File, entry.Name});
 }
 
 void World::LoadSceneFileNow(const std::string& file) {
+    RefuseInsideFrame("LoadSceneFileNow");
     std::filesystem::path path(file);
     ReplaceScene({-1, file, path.stem().string()});
 }
@@ -186,7 +207,7 @@ void World::RunSceneLoad() {
 
 void World::ReplaceScene(const PendingScene& scene) {
     // A file inside the list is relative to data/scenes; a file given to the host is a path.
-    std::filesystem::path file = scene.Index >= 0 ? DataFolder::Get() / "scenes" / scene.File
+    std::filesystem::path file = scene.Index >= 0 ? DataFolder::Resolve("scenes", scene.File, "")
                                                   : std::filesystem::path(scene.File);
     std::vector<SceneObject*> old;
     for (auto& root : _roots) {

@@ -84,7 +84,8 @@ public:
     // --- scenes ---
     void SetSceneList(SceneList list) { _sceneList = std::move(list); }
     const SceneList& Scenes() const { return _sceneList; }
-    // Replaces the loaded scene at once (the host's first scene, tests).
+    // Replaces the loaded scene at once (the host's first scene, tests). Throws SceneFileError
+    // for a bad file (the current scene stays), std::logic_error inside a frame.
     void LoadSceneNow(int buildIndex);
     void LoadSceneFileNow(const std::string& file);
     // Replaces the loaded scene at the end of the current frame; the last request wins.
@@ -102,7 +103,7 @@ public:
     // One frame of `deltaTime` seconds, in the order written in its body.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
-    // destroyed with the usual notices.
+    // destroyed with the usual notices. Throws std::logic_error inside a frame.
     void Quit();
 
     // The world's instance of a frame system, created on first use.
@@ -165,6 +166,10 @@ private:
     void ObjectActivationChanged(SceneObject& object, bool nowActive);
     void BeginBuild();
     void EndBuild(bool runNotices);
+    // Creation then enable notices for a built batch, earlier execution orders first.
+    void NotifyBatch(std::vector<Component*> built);
+    // Scene replacement frees components the frame loop is walking: only between frames.
+    void RefuseInsideFrame(std::string_view what) const;
     void DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*> components);
     void RunPendingStarts();
     void RunDestroys();
@@ -203,6 +208,7 @@ private:
     int _activeSceneIndex = -1;
     std::string _activeSceneName;
     double _fixedAccumulator = 0.0;
+    bool _inFrame = false;  // inside Frame: the component lists must not change under it
 
     int _buildDepth = 0;
     std::vector<Component*> _buildComponents;

@@ -1,6 +1,8 @@
 // The notices a component gets over its life: creation, enable and disable, first frame,
 // destroy. Kept apart from the frame loop so the order rules are in one place.
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -86,9 +88,12 @@ void World::EndBuild(bool runNotices) {
     }
     std::vector<Component*> built = std::move(_buildComponents);
     _buildComponents.clear();
-    if (!runNotices) {
-        return;
+    if (runNotices) {
+        NotifyBatch(std::move(built));
     }
+}
+
+void World::NotifyBatch(std::vector<Component*> built) {
     // Creation then enable for each component, in hierarchy order, types with an earlier
     // execution order first.
     std::stable_sort(built.begin(), built.end(), [](Component* a, Component* b) {
@@ -156,86 +161,133 @@ void World::Destroy(Component* component, float delay) {
 }
 
 void World::RunDestroys() {
-    if (_pendingDestroys.empty()) {
-        return;
+    // A destroy notice may destroy further objects; they go in the same frame, a bounded
+    // number of rounds deep (a handler that keeps destroying what it creates cannot hang us).
+    constexpr int MaxRounds = 16;
+    for (int round = 0; round < MaxRounds && !_pendingDestroys.empty(); ++round) {
+        double now = _time.NowPrecise();
+        std::vector<SceneObject*> objects;
+        std::vector<Component*> components;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& d : _pendingDestroys) {
+            Object* target = HandleTable::Resolve(d.Target);
+            if (target == nullptr) {
+                continue;
+            }
+            if (d.Due > now + 1e-9) {
+                later.push_back(d);
+                continue;
+            }
+            if (d.IsObject) {
+                objects.push_back(static_cast<SceneObject*>(target));
+            } else {
+                components.push_back(static_cast<Component*>(target));
+            }
+        }
+        _pendingDestroys = std::move(later);
+        if (objects.empty() && components.empty()) {
+            return;
+        }
+        DestroyNow(std::move(objects), std::move(components));
     }
-    double now = _time.NowPrecise();
-    std::vector<SceneObject*> objects;
-    std::vector<Component*> components;
-    std::vector<PendingDestroy> later;
-    for (const PendingDestroy& d : _pendingDestroys) {
-        Object* target = HandleTable::Resolve(d.Target);
-        if (target == nullptr) {
-            continue;
-        }
-        if (d.Due > now + 1e-9) {
-            later.push_back(d);
-            continue;
-        }
-        if (d.IsObject) {
-            objects.push_back(static_cast<SceneObject*>(target));
-        } else {
-            components.push_back(static_cast<Component*>(target));
-        }
-    }
-    _pendingDestroys = std::move(later);
-    DestroyNow(std::move(objects), std::move(components));
 }
 
+namespace {
+
+uint64_t Key(Handle h) {
+    return (static_cast<uint64_t>(h.Generation) << 32) | h.Index;
+}
+
+}  // namespace
+
 void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*> components) {
-    // Drop objects inside another doomed object's tree: the ancestor takes them along.
+    // Drop objects inside another doomed object's tree (the ancestor takes them along) and
+    // objects named twice.
+    std::unordered_set<const SceneObject*> named(objects.begin(), objects.end());
+    std::unordered_set<const SceneObject*> taken;
     std::vector<ObjectRef<SceneObject>> roots;
     for (SceneObject* o : objects) {
         bool inside = false;
-        for (SceneObject* other : objects) {
-            if (other != o && o->GetTransform().IsChildOf(other->GetTransform())) {
+        for (const Transform* p = o->GetTransform().Parent(); p != nullptr; p = p->Parent()) {
+            if (named.count(&p->GetObject()) != 0) {
                 inside = true;
                 break;
             }
         }
-        if (!inside) {
+        if (!inside && taken.insert(o).second) {
             roots.emplace_back(o);
         }
     }
-    std::vector<Handle> standalone;
-    for (Component* c : components) {
-        standalone.push_back(c->GetHandle());
-    }
-    std::vector<Component*> doomed;
-    auto collect = [&](auto& self, SceneObject& o) -> void {
-        o._destroyRequested = true;
-        for (auto& c : o._components) {
-            doomed.push_back(c.get());
+    std::vector<ObjectRef<Component>> standalone(components.begin(), components.end());
+
+    // Every component that goes: the doomed trees in hierarchy order, then the components
+    // destroyed on their own. Collected afresh each time, because notice handlers may add
+    // components or objects to a doomed tree.
+    auto collect = [&] {
+        std::vector<Component*> doomed;
+        std::unordered_set<const Component*> seen;
+        auto walk = [&](auto& self, SceneObject& o) -> void {
+            o._destroyRequested = true;
+            for (auto& c : o._components) {
+                doomed.push_back(c.get());
+                seen.insert(c.get());
+            }
+            for (auto& child : o._ownedChildren) {
+                self(self, *child);
+            }
+        };
+        for (auto& ref : roots) {
+            if (SceneObject* o = ref.Get()) {
+                walk(walk, *o);
+            }
         }
-        for (auto& child : o._ownedChildren) {
-            self(self, *child);
+        for (auto& ref : standalone) {
+            if (Component* c = ref.Get(); c && seen.count(c) == 0) {
+                doomed.push_back(c);
+            }
         }
+        return doomed;
     };
-    for (auto& ref : roots) {
-        collect(collect, *ref);
-    }
-    for (Component* c : components) {
-        if (std::find(doomed.begin(), doomed.end(), c) == doomed.end()) {
-            doomed.push_back(c);
-        }
-    }
+
     // Disable notices first, then destroy notices, each in hierarchy order. Handlers may
-    // touch other doomed objects; nothing is freed until every notice has run.
-    std::vector<ObjectRef<Component>> refs(doomed.begin(), doomed.end());
-    for (auto& ref : refs) {
-        if (Component* c = ref.Get(); c && !c->_destroyed) {
-            DisableNotice(*c);
-            _routines.StopAll(*c);
+    // touch other doomed objects; nothing is freed until every notice has run. Components
+    // that handlers add to the doomed trees get their notices in a further round.
+    constexpr int MaxRounds = 16;
+    std::unordered_set<uint64_t> noticed;
+    for (int round = 0; round < MaxRounds; ++round) {
+        std::vector<ObjectRef<Component>> fresh;
+        for (Component* c : collect()) {
+            if (noticed.insert(Key(c->GetHandle())).second) {
+                fresh.emplace_back(c);
+            }
+        }
+        if (fresh.empty()) {
+            break;
+        }
+        for (auto& ref : fresh) {
+            if (Component* c = ref.Get(); c && !c->_destroyed) {
+                DisableNotice(*c);
+                _routines.StopAll(*c);
+            }
+        }
+        for (auto& ref : fresh) {
+            if (Component* c = ref.Get(); c && !c->_destroyed) {
+                c->_destroyed = true;
+                _scheduler.CancelAll(*c);
+                _routines.StopAll(*c);
+                if (c->_awakened) {
+                    Notify(*c, "OnDestroy", [&] { c->OnDestroy(); });
+                }
+            }
         }
     }
-    for (auto& ref : refs) {
-        if (Component* c = ref.Get(); c && !c->_destroyed) {
+    // Whatever is in the doomed trees now is freed, so no list may keep it (a component
+    // added past the last round goes without notices).
+    for (Component* c : collect()) {
+        if (!c->_destroyed) {
             c->_destroyed = true;
             _scheduler.CancelAll(*c);
             _routines.StopAll(*c);
-            if (c->_awakened) {
-                Notify(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            }
         }
     }
     auto gone = [](Component* c) { return c->_destroyed; };
@@ -251,9 +303,9 @@ void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*
             DetachObject(*o);  // the returned owner frees the tree here
         }
     }
-    for (Handle h : standalone) {
+    for (auto& ref : standalone) {
         // Components destroyed on their own (their object lives on).
-        if (auto* c = static_cast<Component*>(HandleTable::Resolve(h))) {
+        if (Component* c = ref.Get()) {
             auto& list = c->_object->_components;
             list.erase(
                 std::remove_if(list.begin(), list.end(),

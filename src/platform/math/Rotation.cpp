@@ -28,23 +28,31 @@ Quat FromEuler(const Vec3& degrees) {
 }
 
 Vec3 ToEuler(const Quat& q) {
-    // Inverse of R = Ry * Rx * Rz. With m the rotation matrix (column-major m[col][row]):
+    // Inverse of R = Ry * Rx * Rz, in double: near x = +-90 degrees the entries that hold y
+    // and z shrink with cos(x), and float rounding would cost a sizeable part of a degree.
+    // With m the rotation matrix (column-major m[col][row]):
     // m[2][1] = -sin(x), m[2][0] = sin(y)cos(x), m[2][2] = cos(y)cos(x),
     // m[0][1] = cos(x)sin(z), m[1][1] = cos(x)cos(z).
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y;
-    float z;
-    if (std::abs(sinX) < 0.99999f) {
+    glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
+    double sinX = -m[2][1];
+    double cosX = std::hypot(m[0][1], m[1][1]);
+    double x = std::atan2(sinX, cosX);
+    double y;
+    double z;
+    if (cosX > 1e-7) {
         y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        // z from Ry(-y) * R = Rx * Rz, whose first row is [cos z, -sin z, 0] at any x.
+        double cy = std::cos(y);
+        double sy = std::sin(y);
+        z = std::atan2(-(cy * m[1][0] - sy * m[1][2]), cy * m[0][0] - sy * m[0][2]);
     } else {
         // Gimbal lock: only y - z (or y + z) is defined; put it all in y.
-        z = 0.0f;
+        z = 0.0;
         y = std::atan2(-m[0][2], m[0][0]);
     }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+    return {Wrap360(static_cast<float>(glm::degrees(x))),
+            Wrap360(static_cast<float>(glm::degrees(y))),
+            Wrap360(static_cast<float>(glm::degrees(z)))};
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -74,8 +82,11 @@ Quat Lerp(const Quat& a, const Quat& b, float t) {
 }
 
 float Angle(const Quat& a, const Quat& b) {
-    float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
-    return glm::degrees(2.0f * std::acos(d));
+    // From the relative rotation with atan2: acos of a dot product near 1 is off by a few
+    // hundredths of a degree in float, even between equal rotations.
+    Quat d = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+    float s = glm::length(Vec3(d.x, d.y, d.z));
+    return glm::degrees(2.0f * std::atan2(s, std::abs(d.w)));
 }
 
 }  // namespace mr::Rotation

@@ -21,22 +21,24 @@ void Resources::Clear() {
     Cache().clear();
 }
 
-std::shared_ptr<Asset> Resources::Find(const std::string& path) {
-    auto it = Cache().find(path);
-    return it == Cache().end() ? nullptr : it->second;
-}
-
-void Resources::Keep(const std::string& path, std::shared_ptr<Asset> asset) {
-    Cache()[path] = std::move(asset);
-}
-
-void Resources::Read(const std::string& path, Asset& asset) {
-    std::filesystem::path file;
+std::filesystem::path Resources::FileOf(const std::string& path) {
     try {
-        file = DataFolder::Resolve("resources", path, ".json");
+        return DataFolder::Resolve("resources", path, ".json");
     } catch (const std::invalid_argument& e) {
         throw ResourceError(e.what());
     }
+}
+
+std::shared_ptr<Asset> Resources::Find(const std::filesystem::path& file) {
+    auto it = Cache().find(file.string());
+    return it == Cache().end() ? nullptr : it->second;
+}
+
+void Resources::Keep(const std::filesystem::path& file, std::shared_ptr<Asset> asset) {
+    Cache()[file.string()] = std::move(asset);
+}
+
+void Resources::Read(const std::string& path, const std::filesystem::path& file, Asset& asset) {
     std::ifstream in(file);
     if (!in) {
         throw ResourceError(file.string() + ": no such data asset \"" + path + "\"");

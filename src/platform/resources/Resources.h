@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,11 +24,12 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         static_assert(std::is_base_of_v<Asset, T>);
-        std::shared_ptr<Asset> asset = Find(path);
+        const std::filesystem::path file = FileOf(path);
+        std::shared_ptr<Asset> asset = Find(file);
         if (!asset) {
             auto created = std::make_shared<T>();
-            Read(path, *created);
-            Keep(path, created);
+            Read(path, file, *created);
+            Keep(file, created);
             asset = created;
         }
         auto typed = std::dynamic_pointer_cast<T>(asset);
@@ -41,10 +43,14 @@ public:
     static void Clear();
 
 private:
-    static std::shared_ptr<Asset> Find(const std::string& path);
-    // Reads `data/resources/<path>.json` into the asset's fields; throws ResourceError.
-    static void Read(const std::string& path, Asset& asset);
-    static void Keep(const std::string& path, std::shared_ptr<Asset> asset);
+    // `data/resources/<path>.json`; throws ResourceError for a path that would leave it.
+    static std::filesystem::path FileOf(const std::string& path);
+    // Loaded assets are kept by file, so a test that points the data folder elsewhere never
+    // gets an asset read from another folder.
+    static std::shared_ptr<Asset> Find(const std::filesystem::path& file);
+    // Reads the file into the asset's fields; throws ResourceError.
+    static void Read(const std::string& path, const std::filesystem::path& file, Asset& asset);
+    static void Keep(const std::filesystem::path& file, std::shared_ptr<Asset> asset);
 };
 
 }  // namespace mr

@@ -71,8 +71,9 @@ void RoutineRunner::Stop(RoutineHandle& handle) {
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
+    // By handle, not address: a freed component's address can be reused.
     for (auto& entry : _entries) {
-        if (entry->OwnerPtr == &owner && entry->Coroutine) {
+        if (entry->Owner == owner.GetHandle() && entry->Coroutine) {
             entry->Token->StopRequested = true;
             if (!entry->Running) {
                 Finish(*entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -33,7 +34,11 @@ public:
     using ErrorHandler = std::function<void(Component& owner, std::exception_ptr error)>;
     void ResumeAll(const ErrorHandler& onError);
 
-    size_t Count() const { return _entries.size(); }
+    // Routines still running (stopped ones leave the list at the next resume pass).
+    size_t Count() const {
+        return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                 [](const auto& e) { return bool(e->Coroutine); }));
+    }
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,7 +29,11 @@ public:
     using ErrorHandler = std::function<void(Component& owner, std::exception_ptr error)>;
     void RunDue(const ErrorHandler& onError);
 
-    size_t Count() const { return _entries.size(); }
+    // Calls still to run (cancelled ones leave the list at the next pass).
+    size_t Count() const {
+        return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                 [](const Entry& e) { return !e.Cancelled; }));
+    }
 
 private:
     struct Entry {
@@ -42,6 +47,7 @@ private:
 
     const Time& _time;
     std::vector<Entry> _entries;
+    std::vector<size_t> _due;  // RunDue's working list, kept to spare an allocation a frame
 };
 
 }  // namespace mr

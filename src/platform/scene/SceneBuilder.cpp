@@ -33,9 +33,14 @@ public:
     explicit Resolver(const Base& base) : _base(base) {}
 
     SceneObject* ResolveObject(const Json& reference) override {
+        // The two object forms below come from copies of live trees (Describe).
         if (reference.is_object() && reference.contains("handle")) {
             const Json& h = reference["handle"];
-            Handle handle{h.at(0).get<uint32_t>(), h.at(1).get<uint32_t>()};
+            if (!h.is_array() || h.size() != 2 || !h[0].is_number_unsigned() ||
+                !h[1].is_number_unsigned()) {
+                throw FieldError("a handle reference is [index, generation]");
+            }
+            Handle handle{h[0].get<uint32_t>(), h[1].get<uint32_t>()};
             auto* object = dynamic_cast<SceneObject*>(HandleTable::Resolve(handle));
             if (object == nullptr) {
                 throw FieldError("the referenced object no longer exists");
@@ -45,7 +50,11 @@ public:
         if (reference.is_object() && reference.contains("copyPath") && _base.Root) {
             SceneObject* at = _base.Root;
             for (const Json& index : reference["copyPath"]) {
-                at = &at->GetTransform().Child(index.get<int>())->GetObject();
+                int i = index.is_number_integer() ? index.get<int>() : -1;
+                if (i < 0 || i >= at->GetTransform().ChildCount()) {
+                    throw FieldError("no child " + index.dump() + " below \"" + at->Path() + "\"");
+                }
+                at = &at->GetTransform().Child(i)->GetObject();
             }
             return at;
         }
@@ -81,14 +90,29 @@ public:
     explicit Describer(SceneObject& root) : _root(root) {}
 
     Json ObjectReference(const SceneObject& target) override {
-        if (!target.GetTransform().IsChildOf(_root.GetTransform())) {
+        // Objects about to be destroyed are left out of the copy, so a reference to one (or
+        // to anything below one) stays a reference to the original, which soon reads as null.
+        bool inCopy = target.GetTransform().IsChildOf(_root.GetTransform());
+        for (const Transform* t = &target.GetTransform(); inCopy && t != &_root.GetTransform();
+             t = t->Parent()) {
+            inCopy = !t->GetObject().IsDestroyRequested();
+        }
+        if (!inCopy) {
             Handle h = target.GetHandle();
             return Json{{"handle", Json::array({h.Index, h.Generation})}};
         }
+        // Child indices in the copy, which has no doomed siblings.
         std::vector<int> indices;
         for (const Transform* t = &target.GetTransform(); t != &_root.GetTransform();
              t = t->Parent()) {
-            indices.push_back(t->SiblingIndex());
+            int index = 0;
+            for (const Transform* sibling : t->Parent()->Children()) {
+                if (sibling == t) {
+                    break;
+                }
+                index += sibling->GetObject().IsDestroyRequested() ? 0 : 1;
+            }
+            indices.push_back(index);
         }
         std::reverse(indices.begin(), indices.end());
         return Json{{"copyPath", indices}};
@@ -142,6 +166,11 @@ public:
             _file = source->File().string();
             object = Node(source->Root(), parent, Base{nullptr, nullptr}, _file, depth + 1);
             _file = outerFile;
+            if (base.Root == nullptr && base.Scene == nullptr) {
+                // A template whose root is an instance of another: its references still
+                // start at its own root.
+                base.Root = object;
+            }
         } else {
             std::string name = "Object";
             if (node.contains("name")) {
@@ -191,7 +220,10 @@ public:
             }
             return true;
         };
-        if (node.contains("name") && node["name"].is_string()) {
+        if (node.contains("name")) {
+            if (!node["name"].is_string()) {
+                Fail(&object, "\"name\" must be a string");
+            }
             object.SetName(node["name"].get<std::string>());
         }
         Vec3 v;
@@ -265,6 +297,9 @@ public:
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 Fail(&instance, "each override needs a string member \"type\"");
             }
+            if (entry.contains("object") && !entry["object"].is_string()) {
+                Fail(&instance, "override: \"object\" must be a path string");
+            }
             std::string path = entry.value("object", "");
             SceneObject* target = path.empty() ? &instance : instance.Find(path);
             if (target == nullptr) {
@@ -302,6 +337,10 @@ public:
                 throw SceneFileError(job.File + ": object \"" + c->GetObject().Path() +
                                      "\": field " + std::string(c->TypeName()) + "." + e.Path +
                                      ": " + e.Reason);
+            } catch (const std::exception& e) {
+                // A component's own checks in its field declarations.
+                throw SceneFileError(job.File + ": object \"" + c->GetObject().Path() +
+                                     "\": " + std::string(c->TypeName()) + ": " + e.what());
             }
         }
     }
@@ -334,6 +373,7 @@ SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& fi
         throw SceneFileError(file.string() + ": a scene is an object with an array \"objects\"");
     }
     _world.BeginBuild();
+    const size_t mark = _world._buildComponents.size();
     Build build(_world, file.string());
     try {
         Base scene{nullptr, nullptr};
@@ -352,11 +392,22 @@ SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& fi
     for (SceneObject* root : build.Roots()) {
         built.Roots.emplace_back(root);
     }
+    auto& pending = _world._buildComponents;
+    built.Components.assign(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+    _world.EndBuild(false);
     return built;
 }
 
-void SceneBuilder::Finish(Built&) {
-    _world.EndBuild(true);
+void SceneBuilder::Finish(Built& built) {
+    std::vector<Component*> components;
+    for (auto& ref : built.Components) {
+        if (Component* c = ref.Get()) {
+            components.push_back(c);
+        }
+    }
+    built.Components.clear();
+    _world.NotifyBatch(std::move(components));
 }
 
 SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,

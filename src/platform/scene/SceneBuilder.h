@@ -41,9 +41,12 @@ public:
 
     struct Built {
         std::vector<ObjectRef<SceneObject>> Roots;
+        // The new components, in hierarchy order, still owed their creation notices.
+        std::vector<ObjectRef<Component>> Components;
     };
 
-    // Builds the objects of a scene file without notices; `Finish` delivers them.
+    // Builds the objects of a scene file without notices; `Finish` delivers them. In between
+    // the world is not building, so the old scene can be destroyed with its usual notices.
     Built BuildSceneFile(const std::filesystem::path& file);
     void Finish(Built& built);
 

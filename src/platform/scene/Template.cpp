@@ -9,11 +9,13 @@
 namespace mr {
 
 std::shared_ptr<const Template> Template::Load(const std::string& name) {
+    // Kept by file, so a test that points the data folder elsewhere never gets a template
+    // read from another folder.
     static std::map<std::string, std::shared_ptr<const Template>> cache;
-    if (auto it = cache.find(name); it != cache.end()) {
+    std::filesystem::path file = DataFolder::Resolve("templates", name, ".json");
+    if (auto it = cache.find(file.string()); it != cache.end()) {
         return it->second;
     }
-    std::filesystem::path file = DataFolder::Resolve("templates", name, ".json");
     std::ifstream in(file);
     if (!in) {
         throw std::runtime_error(file.string() + ": no such template \"" + name + "\"");
@@ -28,7 +30,7 @@ std::shared_ptr<const Template> Template::Load(const std::string& name) {
         throw std::runtime_error(file.string() + ": a template is one object");
     }
     auto loaded = std::make_shared<const Template>(name, file, std::move(root));
-    cache[name] = loaded;
+    cache[file.string()] = loaded;
     return loaded;
 }
 

@@ -16,7 +16,8 @@ public:
     Template(std::string name, std::filesystem::path file, Json root)
         : _name(std::move(name)), _file(std::move(file)), _root(std::move(root)) {}
 
-    // Throws std::runtime_error naming the file for a missing or unreadable template.
+    // Throws std::runtime_error naming the file for a missing or unreadable template, and
+    // std::invalid_argument for a name that would leave data/templates.
     static std::shared_ptr<const Template> Load(const std::string& name);
 
     const std::string& Name() const { return _name; }

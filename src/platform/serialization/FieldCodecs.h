@@ -3,7 +3,9 @@
 // JSON forms of the member types that fields may have. Include this where a type's
 // `Fields` method is defined.
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -92,7 +94,11 @@ struct FieldCodec<float> {
         if (!j.is_number()) {
             throw FieldError(std::string("expected a number, got ") + detail::JsonKind(j));
         }
-        v = j.get<float>();
+        double wide = j.get<double>();
+        if (std::abs(wide) > static_cast<double>(FLT_MAX)) {
+            throw FieldError("number out of range for a float: " + j.dump());
+        }
+        v = static_cast<float>(wide);
     }
 };
 
@@ -190,6 +196,11 @@ struct FieldCodec<std::vector<T>> {
             c.PathStack.push_back("[" + std::to_string(i) + "]");
             try {
                 FieldCodec<T>::Load(j[i], items[i], c);
+            } catch (const FieldError& e) {
+                // Located here, while the path still names the element.
+                std::string path = c.CurrentPath();
+                c.PathStack.pop_back();
+                throw LocatedFieldError(path, e.what());
             } catch (...) {
                 c.PathStack.pop_back();
                 throw;

@@ -48,6 +48,14 @@ protected:
             }
             _context.Problems.push_back(path + ": " + e.what());
             return;
+        } catch (const LocatedFieldError& e) {
+            // Located further down (an element of a list).
+            _context.PathStack.pop_back();
+            if (!_context.Lenient) {
+                throw;
+            }
+            _context.Problems.push_back(e.what());
+            return;
         } catch (...) {
             _context.PathStack.pop_back();
             throw;
@@ -81,8 +89,8 @@ SceneObject* LoadContext::ResolveObject(const Json&) {
 std::string LoadContext::CurrentPath(std::string_view leaf) const {
     std::string path;
     for (const std::string& part : PathStack) {
-        if (!path.empty()) {
-            path += '.';
+        if (!path.empty() && part.front() != '[') {
+            path += '.';  // "Levels[2].Score", not "Levels.[2].Score"
         }
         path += part;
     }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace mr {
@@ -12,10 +11,13 @@ Json FloatToJson(float value) {
         // JSON has no infinities or NaN; nlohmann would print null anyway.
         return Json(nullptr);
     }
+    // Shortest digits that read back as the same float, read as a double. Both steps are
+    // locale-free (strtod would misread "0.1" under a decimal-comma locale).
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    *result.ptr = '\0';
-    return Json(std::strtod(buffer, nullptr));
+    auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    double wide = 0.0;
+    std::from_chars(buffer, written.ptr, wide);
+    return Json(wide);
 }
 
 }  // namespace mr
