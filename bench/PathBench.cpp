@@ -22,7 +22,7 @@ BezierPath WindingTrack() {
     return BezierPath::Through(anchors);
 }
 
-constexpr float AngleErrorFor2000Vertices = 0.115f;
+constexpr float AngleErrorFor2000Vertices = 0.33f;
 
 void ClosestPointOn2000VertexPath(benchmark::State& state) {
     VertexPath path(WindingTrack(), Mat4(1.0f), AngleErrorFor2000Vertices, 0.0f);

@@ -22,6 +22,12 @@ void MovementSystem::Awake() {
         std::make_unique<MovementBehaviour>(GetTransform(), _options, GetWorld().GetTime());
     _roadMovement = std::make_unique<RoadMovement>(*_movementBehaviour);
     _transitionMovement = std::make_unique<TransitionMovement>(*_movementBehaviour);
+    if (_options.MoveSpeed() < 0.0f) {
+        // A speed from the scene file that SetSpeed would refuse: stand still and say so.
+        float refused = _options.MoveSpeed();
+        _options.SetSpeed(0.0f);
+        _options.SetSpeed(refused);
+    }
 }
 
 void MovementSystem::OnEnable() {

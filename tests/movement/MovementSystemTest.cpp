@@ -140,6 +140,16 @@ TEST(MovementSystem, SetSpeedAcceptsZeroAndRefusesNegativeValues) {
         EXPECT_STREQ(e.what(), "!IncorrectSpeed. value: -0.5");
     }
     EXPECT_FLOAT_EQ(c.runner->Options().MoveSpeed(), 3.0f);
+
+    // A negative speed from a scene file is refused the same way and the runner stands.
+    test::SceneFile scene(R"({"objects": [{"name": "Backwards", "components": [
+        {"type": "MovementSystem", "_options": {"_moveSpeed": -2.0}}]}]})");
+    LogCapture log;
+    c.world.LoadSceneFileNow(scene.Path());
+    EXPECT_TRUE(log.Contains("!IncorrectSpeed. value: -2"));
+    EXPECT_FLOAT_EQ(
+        c.world.FindObject("Backwards")->GetComponent<MovementSystem>()->Options().MoveSpeed(),
+        0.0f);
 }
 
 TEST(MovementSystem, SpeedRateOutsideTheSegmentIsRefusedNamingTime) {

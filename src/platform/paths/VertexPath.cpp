@@ -45,6 +45,10 @@ VertexPath::VertexPath(const BezierPath& bezier, const Mat4& localToWorld,
         throw std::invalid_argument("the path has no length: its control points coincide");
     }
     ComputeNormals(NormaliseOr(glm::mat3(localToWorld) * Axis::Up, Axis::Up));
+    for (size_t i = 0; i + 1 < _points.size(); ++i) {
+        _midpoints.push_back((_points[i] + _points[i + 1]) * 0.5f);
+        _halfSpans.push_back((_cumulative[i + 1] - _cumulative[i]) * 0.5f);
+    }
 }
 
 void VertexPath::Sample(const BezierPath& bezier, const Mat4& localToWorld,
@@ -197,6 +201,54 @@ Quat VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end)
                                   GetNormalAtDistance(distance, end));
 }
 
+void VertexPath::TryPiece(size_t i, const Vec3& position, Foot& best, double& bestSq) const {
+    const glm::dvec3 a(_points[i]);
+    const glm::dvec3 e = glm::dvec3(_points[i + 1]) - a;
+    const double span = _cumulative[i + 1] - _cumulative[i];
+    const glm::dvec3 w = glm::dvec3(position) - a;
+    // Where (position - P(t)) is square to the interpolated direction D(t):
+    // dot(w - e t, ta + g t) = c + b t + q t^2 = 0.
+    const glm::dvec3 ta(_tangents[i]);
+    const glm::dvec3 g = glm::dvec3(_tangents[i + 1]) - ta;
+    const double c = glm::dot(w, ta);
+    const double b = glm::dot(w, g) - glm::dot(e, ta);
+    const double q = -glm::dot(e, g);
+    double roots[2];
+    int count = 0;
+    if (std::abs(q) < 1e-12) {
+        if (std::abs(b) > 1e-12) {
+            roots[count++] = -c / b;
+        }
+    } else {
+        double disc = b * b - 4.0 * q * c;
+        if (disc >= 0.0) {
+            double s = std::sqrt(disc);
+            // The stable form of the two roots.
+            double k = -0.5 * (b + (b >= 0.0 ? s : -s));
+            roots[count++] = k / q;
+            if (k != 0.0) {
+                roots[count++] = c / k;
+            }
+        }
+    }
+    for (int r = 0; r < count; ++r) {
+        double t = roots[r];
+        if (!(t >= -1e-9 && t <= 1.0 + 1e-9)) {
+            continue;
+        }
+        t = std::clamp(t, 0.0, 1.0);
+        glm::dvec3 offset = w - e * t;
+        double sq = glm::dot(offset, offset);
+        float distance = std::clamp(static_cast<float>(_cumulative[i] + span * t), 0.0f, _length);
+        // Of equally near feet the one earlier along the path wins.
+        if (sq < bestSq || (sq == bestSq && distance < best.Distance)) {
+            bestSq = sq;
+            best.Distance = distance;
+            best.Point = Vec3(a + e * t);
+        }
+    }
+}
+
 VertexPath::Foot VertexPath::ClosestFoot(const Vec3& position) const {
     Foot best{0.0f, _points.front()};
     double bestSq = glm::dot(position - _points.front(), position - _points.front());
@@ -205,56 +257,37 @@ VertexPath::Foot VertexPath::ClosestFoot(const Vec3& position) const {
         best = {_length, _points.back()};
         bestSq = endSq;
     }
-    for (size_t i = 0; i + 1 < _points.size(); ++i) {
-        const glm::dvec3 a(_points[i]);
-        const glm::dvec3 e = glm::dvec3(_points[i + 1]) - a;
-        const double span = _cumulative[i + 1] - _cumulative[i];
-        const glm::dvec3 w = glm::dvec3(position) - a;
-        // No point of this piece can beat the best: skip the solve.
-        double reach = glm::length(w - e * 0.5) - span * 0.5;
-        if (reach > 0.0 && reach * reach >= bestSq) {
+    // The pieces beside the nearest vertex first: their foot bounds the search, so the scan
+    // below solves only the few pieces that could still be nearer.
+    size_t nearest = 0;
+    float nearestSq = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < _points.size(); ++i) {
+        Vec3 d = position - _points[i];
+        float sq = glm::dot(d, d);
+        if (sq < nearestSq) {
+            nearestSq = sq;
+            nearest = i;
+        }
+    }
+    const size_t pieces = _points.size() - 1;
+    const size_t seedBegin = nearest > 0 ? nearest - 1 : 0;
+    const size_t seedEnd = std::min(nearest + 1, pieces);
+    for (size_t i = seedBegin; i < seedEnd; ++i) {
+        TryPiece(i, position, best, bestSq);
+    }
+    double bestDistance = std::sqrt(bestSq);
+    for (size_t i = 0; i < pieces; ++i) {
+        if (i >= seedBegin && i < seedEnd) {
             continue;
         }
-        // Where (position - P(t)) is square to the interpolated direction D(t):
-        // dot(w - e t, ta + g t) = c + b t + q t^2 = 0.
-        const glm::dvec3 ta(_tangents[i]);
-        const glm::dvec3 g = glm::dvec3(_tangents[i + 1]) - ta;
-        const double c = glm::dot(w, ta);
-        const double b = glm::dot(w, g) - glm::dot(e, ta);
-        const double q = -glm::dot(e, g);
-        double roots[2];
-        int count = 0;
-        if (std::abs(q) < 1e-12) {
-            if (std::abs(b) > 1e-12) {
-                roots[count++] = -c / b;
-            }
-        } else {
-            double disc = b * b - 4.0 * q * c;
-            if (disc >= 0.0) {
-                double s = std::sqrt(disc);
-                // The stable form of the two roots.
-                double k = -0.5 * (b + (b >= 0.0 ? s : -s));
-                roots[count++] = k / q;
-                if (k != 0.0) {
-                    roots[count++] = c / k;
-                }
-            }
+        // No point of a piece is farther from its midpoint than half its length.
+        Vec3 m = position - _midpoints[i];
+        double reach = bestDistance + _halfSpans[i];
+        if (glm::dot(m, m) > reach * reach) {
+            continue;
         }
-        for (int r = 0; r < count; ++r) {
-            double t = roots[r];
-            if (!(t >= -1e-9 && t <= 1.0 + 1e-9)) {
-                continue;
-            }
-            t = std::clamp(t, 0.0, 1.0);
-            glm::dvec3 offset = w - e * t;
-            double sq = glm::dot(offset, offset);
-            if (sq < bestSq) {
-                bestSq = sq;
-                best.Distance =
-                    std::clamp(static_cast<float>(_cumulative[i] + span * t), 0.0f, _length);
-                best.Point = Vec3(a + e * t);
-            }
-        }
+        TryPiece(i, position, best, bestSq);
+        bestDistance = std::sqrt(bestSq);
     }
     return best;
 }

@@ -67,6 +67,8 @@ private:
     Place Locate(float distance, EndOfPathInstruction end) const;
     Vec3 DirectionAt(const Place& place) const;
     Foot ClosestFoot(const Vec3& position) const;
+    // Keeps the feet of piece i (from vertex i to i + 1) that beat `best`.
+    void TryPiece(size_t i, const Vec3& position, Foot& best, double& bestSq) const;
     void Sample(const BezierPath& bezier, const Mat4& localToWorld, float maxAngleErrorDegrees,
                 float minVertexSpacing);
     void ComputeNormals(const Vec3& up);
@@ -76,6 +78,9 @@ private:
     std::vector<Vec3> _normals;
     std::vector<float> _cumulative;
     float _length = 0.0f;
+    // Per piece, for skipping pieces in closest-point searches.
+    std::vector<Vec3> _midpoints;
+    std::vector<float> _halfSpans;
 };
 
 }  // namespace mr
