@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/events/Event.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 
 namespace mr {
 
