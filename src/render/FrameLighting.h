@@ -9,8 +9,10 @@ struct FrameLighting {
     // Towards the light (unit length): from above, a little from behind a camera that looks
     // down the track, so the faces the player sees read as lit and the tops brightest.
     Vec3 ToLight = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
+    // Ambient plus the light on a top face stays just under 1, so white shapes keep their
+    // shading instead of washing out.
     Vec3 LightColor{0.6f};
-    Vec3 Ambient{0.5f};
+    Vec3 Ambient{0.45f};
 
     bool FogEnabled = false;
     Vec3 FogColor{0.5f};
