@@ -68,6 +68,24 @@ TEST_F(SteeringTest, PointerMovedWhileSteeringIsOffIsNeverApplied) {
     EXPECT_FLOAT_EQ(0.5f, rig.movement->Offset());
 }
 
+TEST_F(SteeringTest, ADragGoesOnFromTheOffsetOnTheNewSegment) {
+    // A transition whose centre line runs one unit to the right of the runner.
+    TransitionSegment* transition = test::AddTransition(
+        rig.world, "Transition", test::Straight(Vec3(1.0f, 0.0f, 0.0f), 50.0f), 3.0f);
+    rig.Pointer(400.0f, true);
+    rig.Frame();
+    rig.Pointer(450.0f, true);
+    rig.Frame();
+    ASSERT_FLOAT_EQ(0.5f, rig.movement->Offset());
+    // The runner has not been moved since (it is not advancing): on the transition it
+    // stands one unit left of the centre line.
+    rig.movement->Transit(*transition);
+    ASSERT_NEAR(-1.0f, rig.movement->Offset(), 1e-4f);
+    rig.Pointer(500.0f, true);
+    rig.Frame();
+    EXPECT_NEAR(-0.5f, rig.movement->Offset(), 1e-4f);
+}
+
 TEST_F(SteeringTest, NothingSteersBeforeTheRunStarts) {
     test::PlayerRig fresh;
     fresh.Frame();
