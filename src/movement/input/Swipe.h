@@ -15,6 +15,9 @@ public:
     // Throws std::logic_error when no player is set.
     void Action() override;
 
+    // For a control built in code; scenes set `_player`.
+    void SetPlayer(Player* player) { _player = player; }
+
     void Fields(FieldVisitor& v) override;
 
 private:

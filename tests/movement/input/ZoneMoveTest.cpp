@@ -2,6 +2,9 @@
 
 #include "movement/input/ZoneMove.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/paths/SplineFollower.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "player/PlayerRig.h"
 
 namespace mr {
@@ -70,6 +73,46 @@ TEST_F(ZoneMoveTest, TheMonsterResetsTheZoneItWasInBefore) {
     rig.player->Health().Change(5);
     rig.player->SetNextEvolution(rig.small);
     EXPECT_EQ(first, rig.small->CurrentZoneMove());
+}
+
+TEST(ZoneMoveEntry, AMonsterHandsTheViewToTheZoneCameraWhichKeepsItsPace) {
+    test::PlayerRig rig;
+    rig.boy->GetObject().AddComponent<CapsuleCollider>()->SetIsTrigger(true);
+    SceneObject* cameraObject = rig.world.CreateObject("ZoneCamera");
+    auto* camera = cameraObject->AddComponent<VirtualCamera>();
+    camera->SetPriority(0);
+    auto* follower = cameraObject->AddComponent<SplineFollower>();
+    follower->SetPath(rig.road->GetComponent<PathCreator>());
+    auto zoneAt = [&](const std::string& name, float z) {
+        SceneObject* object = rig.world.CreateObject(name);
+        object->GetTransform().SetPosition(Vec3(0.0f, 0.0f, z));
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize(Vec3(6.0f, 4.0f, 0.5f));
+        auto* zone = object->AddComponent<ZoneMove>();
+        SetFields(*zone, {{"_priority", 25}});
+        zone->SetCamera(camera);
+        return zone;
+    };
+    ZoneMove* zone = zoneAt("Zone", 2.0f);
+    // A body without a monster inside a second zone changes nothing.
+    ZoneMove* other = zoneAt("Other", 60.0f);
+    SceneObject* crate = rig.world.CreateObject("Crate");
+    crate->GetTransform().SetPosition(Vec3(0.0f, 0.0f, 60.0f));
+    crate->AddComponent<BoxCollider>();
+    rig.Frame();
+    rig.move->StartLevel();
+    rig.Frame(30);  // 4 units at 8 per second: through the zone at 2
+    EXPECT_EQ(zone, rig.boy->CurrentZoneMove());
+    EXPECT_EQ(25, camera->Priority());
+    EXPECT_TRUE(zone->IsFollow());
+    EXPECT_FALSE(other->IsFollow());
+    EXPECT_FLOAT_EQ(8.0f, follower->FollowSpeed());
+    // An evolution with another speed: the zone camera follows the player's new pace.
+    rig.player->Health().Change(5);
+    rig.player->SetNextEvolution(rig.middle);
+    rig.Frame();
+    EXPECT_FLOAT_EQ(9.0f, follower->FollowSpeed());
 }
 
 }  // namespace
