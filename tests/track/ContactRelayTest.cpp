@@ -57,11 +57,13 @@ TEST(EventCollider, RelaysTriggerEntriesAndCollisionsAsEvents) {
                                                "CollisionExit Ball"}));
 }
 
-// The platform templates of the game, each bouncing ("Up") for the body it is made for.
+// The platform templates of the game, each bouncing ("Up") for the body it is made for; the
+// jump platform also starts the player's jump when the player's own volume enters it.
 struct BounceCase {
     const char* templateName;
     bool monsterBodyBounces;
     bool playerBounces;
+    bool playerJumps;
 };
 
 class Bounce : public ::testing::TestWithParam<BounceCase> {};
@@ -75,6 +77,8 @@ TEST_P(Bounce, FiresUpForItsOwnKindOfBodyOnly) {
     int ups = 0;
     auto entered = pad->GetComponent<Animator>()->StateEntered.Connect(
         [&](int state) { ups += state == Animator::NameToId("Up"); });
+    int jumps = 0;
+    auto jumped = rig.player->JumpStarted.Connect([&] { ++jumps; });
     rig.Frame();
 
     auto landOn = [&](SceneObject& body) {
@@ -88,13 +92,15 @@ TEST_P(Bounce, FiresUpForItsOwnKindOfBodyOnly) {
     };
     landOn(rig.boy->GetObject());  // a monster body, a child of the player's object
     EXPECT_EQ(ups, c.monsterBodyBounces ? 1 : 0);
+    EXPECT_EQ(jumps, 0);
     landOn(*rig.runner);  // the player's own object
     EXPECT_EQ(ups, (c.monsterBodyBounces ? 1 : 0) + (c.playerBounces ? 1 : 0));
+    EXPECT_EQ(jumps, c.playerJumps ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, Bounce,
-                         ::testing::Values(BounceCase{"JumpPlatform", true, false},
-                                           BounceCase{"Trampoline", false, true}));
+                         ::testing::Values(BounceCase{"JumpPlatform", true, false, true},
+                                           BounceCase{"Trampoline", false, true, false}));
 
 }  // namespace
 }  // namespace mr
