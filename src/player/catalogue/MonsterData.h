@@ -4,10 +4,10 @@
 
 #include "platform/core/ObjectRef.h"
 #include "platform/serialization/FieldVisitor.h"
+#include "player/monsters/Monster.h"
 
 namespace mr {
 
-class Monster;
 class Template;
 
 // One entry of the monster catalogue: a monster template (its kind and its view), the

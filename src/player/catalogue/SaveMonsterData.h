@@ -4,10 +4,9 @@
 
 #include "platform/core/ObjectRef.h"
 #include "platform/serialization/FieldVisitor.h"
+#include "player/monsters/Monster.h"
 
 namespace mr {
-
-class Monster;
 
 // One owned monster of the ownership record: the catalogue's monster, the level serial number
 // at which it was unlocked and its catalogue ID. The stored form names the monster by its
