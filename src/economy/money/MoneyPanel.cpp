@@ -39,7 +39,7 @@ void MoneyPanel::Awake() {
 
 void MoneyPanel::Start() {
     _startScale = GetTransform().LocalScale();
-    _currentValue = Balance();
+    _currentValue = Money().Value();
     Show(_currentValue);
     _started = true;
     Listen();
@@ -57,21 +57,16 @@ void MoneyPanel::OnDisable() {
 }
 
 void MoneyPanel::Listen() {
-    IPlayerMoney* money = _player ? _player->Money() : nullptr;
-    if (money == nullptr) {
-        throw std::logic_error("MoneyPanel on \"" + GetObject().Path() +
-                               "\": its _player has no money installed");
-    }
-    _valueChanged = money->ValueChanged().Connect(this, &MoneyPanel::OnValueChanged);
+    _valueChanged = Money().ValueChanged().Connect(this, &MoneyPanel::OnValueChanged);
 }
 
-int MoneyPanel::Balance() const {
+IPlayerMoney& MoneyPanel::Money() const {
     IPlayerMoney* money = _player ? _player->Money() : nullptr;
     if (money == nullptr) {
         throw std::logic_error("MoneyPanel on \"" + GetObject().Path() +
                                "\": its _player has no money installed");
     }
-    return money->Value();
+    return *money;
 }
 
 void MoneyPanel::OnValueChanged(int value) {
@@ -87,8 +82,8 @@ Routine MoneyPanel::Count(int change) {
     const float stepTime = _duration / static_cast<float>(std::abs(change));
     const float half = stepTime * 0.5f;
     float position = static_cast<float>(_currentValue);
-    while (_currentValue != Balance()) {
-        const float target = static_cast<float>(Balance());
+    while (_currentValue != Money().Value()) {
+        const float target = static_cast<float>(Money().Value());
         const float gap = target - position;
         position =
             std::abs(gap) <= CountStep ? target : position + std::copysign(float(CountStep), gap);

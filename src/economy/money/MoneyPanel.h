@@ -7,6 +7,7 @@
 
 namespace mr {
 
+class IPlayerMoney;
 class Player;
 class Routine;
 class TextLabel;
@@ -42,7 +43,8 @@ private:
     void OnValueChanged(int value);
     // One count towards the live balance; several may run at once.
     Routine Count(int change);
-    int Balance() const;
+    // Throws std::logic_error when the player or its money is missing.
+    IPlayerMoney& Money() const;
     void Show(int value);
 
     ObjectRef<Player> _player;

@@ -40,6 +40,10 @@ void Coin::OnTriggerEnter(Collider& other) {
         throw std::logic_error("Coin on \"" + GetObject().Path() +
                                "\" needs a Haptic on its object, a _deathFX and a _dollar");
     }
+    if (_reward < 0) {
+        throw std::invalid_argument("Coin on \"" + GetObject().Path() +
+                                    "\" has a negative _reward: " + std::to_string(_reward));
+    }
     IPlayerMoney* money = player->Money();
     if (money == nullptr) {
         throw std::logic_error("Coin on \"" + GetObject().Path() + "\": the player \"" +
