@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/money/PlayerMoney.h"
+#include "platform/log/Log.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/scene/Template.h"
@@ -107,6 +108,19 @@ TEST(Coin, PopsAndIsRemovedOnceItsEffectHasPlayed) {
     s.rig.Frame(12);
     EXPECT_FALSE(coinObject);
     EXPECT_EQ(s.money->Value(), 5);
+}
+
+TEST(Coin, AnIncompleteCoinIsReportedAndPaysNothing) {
+    CoinScene s;
+    s.GiveVolume(*s.rig.runner);
+    test::SetFields(*s.coin, {{"_dollar", nullptr}});
+    LogCapture log;
+    s.PutCoinOnRunner();
+    s.rig.Frame();
+    EXPECT_TRUE(log.Contains("needs a Haptic on its object, a _deathFX and a _dollar"));
+    EXPECT_EQ(s.money->Value(), 0);
+    EXPECT_EQ(s.haptics->Played(), 0u);
+    EXPECT_FALSE(s.coin->IsDead());
 }
 
 }  // namespace
