@@ -75,9 +75,10 @@ Vec3 BezierPath::Derivative(int segment, float t) const {
            3.0f * t * t * (p[3] - p[2]);
 }
 
-float BezierPath::ControlPolygonLength(int segment) const {
+float BezierPath::ControlPolygonLength(int segment, const glm::mat3& linear) const {
     const Vec3* p = &_points[static_cast<size_t>(segment) * 3];
-    return glm::length(p[1] - p[0]) + glm::length(p[2] - p[1]) + glm::length(p[3] - p[2]);
+    return glm::length(linear * (p[1] - p[0])) + glm::length(linear * (p[2] - p[1])) +
+           glm::length(linear * (p[3] - p[2]));
 }
 
 Json FieldCodec<BezierPath>::Save(const BezierPath& v, SaveContext& c) {

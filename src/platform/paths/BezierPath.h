@@ -26,8 +26,9 @@ public:
     Vec3 Evaluate(int segment, float t) const;
     // The derivative with respect to t (not normalised; zero where handles coincide).
     Vec3 Derivative(int segment, float t) const;
-    // An upper bound of the segment's length: the length of its control polygon.
-    float ControlPolygonLength(int segment) const;
+    // An upper bound of the segment's length after `linear` (the linear part of a placement):
+    // the length of its control polygon.
+    float ControlPolygonLength(int segment, const glm::mat3& linear) const;
 
     // Why `points` cannot be a path, or empty when it can.
     static std::string Problem(const std::vector<Vec3>& points);

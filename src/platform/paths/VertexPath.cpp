@@ -80,10 +80,7 @@ void VertexPath::Sample(const BezierPath& bezier, const Mat4& localToWorld,
     const int segments = bezier.SegmentCount();
     add(point(0, 0.0f), tangent(0, 0.0f));
     for (int s = 0; s < segments; ++s) {
-        float worldLength =
-            glm::length(linear * (bezier.Points()[3 * s + 1] - bezier.Points()[3 * s])) +
-            glm::length(linear * (bezier.Points()[3 * s + 2] - bezier.Points()[3 * s + 1])) +
-            glm::length(linear * (bezier.Points()[3 * s + 3] - bezier.Points()[3 * s + 2]));
+        float worldLength = bezier.ControlPolygonLength(s, linear);
         int steps = std::clamp(static_cast<int>(std::ceil(worldLength / WalkStep)), MinWalkSteps,
                                MaxWalkSteps);
         for (int k = 1; k <= steps; ++k) {
