@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "platform/input/IInputSource.h"
-#include <string>
 
 namespace mr {
 
