@@ -32,6 +32,7 @@ void Monster::Fields(FieldVisitor& v) {
 void Monster::Operations(OperationTable& table) {
     table.Add("Reset", [this] { Reset(); });
     table.Add("MoveOnGround", [this] { MoveOnGround(); });
+    table.Add("RangeAttack", [this] { RangeAttack(); });
 }
 
 void Monster::Awake() {
@@ -211,6 +212,7 @@ void Monster::Active() {
 }
 
 void Monster::Reset() {
+    _currentWall = nullptr;
     _currentZoneMove = nullptr;
     _isHitBoss = true;
 }

@@ -8,8 +8,10 @@
 namespace mr {
 
 class AnimationHit;
+class BrickWall;
 class CapsuleCollider;
 class Evolution;
+class GroupWalls;
 class MonsterAnimator;
 class MonsterScale;
 class MonsterView;
@@ -17,6 +19,7 @@ class Player;
 class PlayerMove;
 class SphereCollider;
 class VirtualCamera;
+class Wall;
 class ZoneMove;
 
 // One body the player can be. Every body is a child of the player's object and only the
@@ -57,6 +60,18 @@ public:
     void Reset();
     void MoveOnGround();
 
+    // Wall contacts (MonsterWallContact.cpp). One physics step of attack on a wall: the
+    // runner stops, and every `TimeBetweenChangeHealth` seconds of contact, gathered across
+    // walls, one hit takes the evolution's damage off the wall and off the player.
+    void ApplyWall(mr::Wall& wall);
+    // Unless raging, the brick wall's damage off the player.
+    void OnBrickWallEnter(mr::BrickWall& brickWall);
+    // Smashes the wall group marked by a wall touched in rage mode, if any.
+    void RangeAttack();
+    mr::Wall* CurrentWall() const;
+    float CurrentTime() const { return _currentTime; }
+    bool IsRangePending() const { return _isRange; }
+
     // The properties of the design, named as it names them; types inside this class are
     // therefore written with their namespace.
     mr::Evolution* Evolution() const { return _evolution.get(); }
@@ -91,8 +106,13 @@ protected:
     Monster() = default;
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
 private:
+    // Whether rage mode is on: the player's flag stands for the rage meter's.
+    bool IsRaging() const;
     mr::Player& RequiredPlayer() const;
     mr::PlayerMove& RequiredPlayerMove() const;
     mr::MonsterScale& RequiredScale() const;
@@ -102,12 +122,16 @@ private:
     ObjectRef<Monster> _backMonster;
     float _offsetY = 3.0f;
     ObjectRef<mr::SphereCollider> _sphereCollider;
+    ObjectRef<mr::GroupWalls> _groupWalls;
     ObjectRef<mr::MonsterAnimator> _monsterAnimator;
+    ObjectRef<mr::Wall> _currentWall;
     ObjectRef<mr::CapsuleCollider> _capsuleCollider;
     ObjectRef<mr::ZoneMove> _currentZoneMove;
     ObjectRef<mr::MonsterScale> _monsterScale;
+    float _currentTime = 0.0f;
     float _currentScale = 0.0f;
     bool _isHitBoss = false;
+    bool _isRange = false;
     ObjectRef<mr::VirtualCamera> _cinemachineTransposer;
     ObjectRef<mr::AnimationHit> _animationHit;
     ObjectRef<mr::PlayerMove> _playerMove;

@@ -1,0 +1,105 @@
+// The monster's contacts with walls, brick walls and wall groups: one part of Monster kept
+// apart from its body switching and sizing.
+#include <glm/geometric.hpp>
+
+#include "movement/input/PlayerMove.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "player/Player.h"
+#include "player/animation/MonsterAnimator.h"
+#include "player/monsters/Evolution.h"
+#include "player/monsters/Monster.h"
+#include "track/walls/BrickWall.h"
+#include "track/walls/GroupWalls.h"
+#include "track/walls/Wall.h"
+
+namespace mr {
+
+mr::Wall* Monster::CurrentWall() const {
+    return _currentWall.Get();
+}
+
+bool Monster::IsRaging() const {
+    // The rage meter's own active flag goes here once the meter exists; until then the
+    // player's rage flag is the one source of rage mode.
+    const mr::Player* player = _player.Get();
+    return player != nullptr && player->IsRange();
+}
+
+void Monster::OnTriggerStay(Collider& other) {
+    mr::Wall* wall = other.GetObject().GetComponent<mr::Wall>();
+    if (wall == nullptr) {
+        return;
+    }
+    const mr::CapsuleCollider* capsule = _capsuleCollider.Get();
+    const Vec3 c = capsule ? capsule->Bounds().Center() : GetTransform().Position();
+    const Vec3 w = other.Bounds().Center();
+    const Vec3 f = wall->GetTransform().Forward();
+    // At least 90 degrees between (c - w) and the wall's forward: the monster is in front.
+    if (glm::dot(c - w, f) <= 0.0f) {
+        const Vec3 p = GetTransform().Position() + wall->GetTransform().LocalScale();
+        const Vec3 q = wall->GetTransform().Position();
+        const mr::Player* player = _player.Get();
+        if (glm::distance(p, q) < q.z && !IsRaging() && !_isRange && player != nullptr &&
+            !player->IsDie()) {
+            ApplyWall(*wall);
+        }
+    }
+    if (IsRaging() && !_isRange) {
+        _groupWalls = wall->GetComponentInParent<mr::GroupWalls>();
+        _isRange = true;
+    }
+}
+
+void Monster::ApplyWall(mr::Wall& wall) {
+    _currentWall = &wall;
+    RequiredPlayerMove().SetSpeed(0.0f);
+    RequiredAnimator().Attack();
+    _currentTime += GetWorld().GetTime().FixedDeltaTime();
+    const mr::Evolution& evolution = RequiredEvolution();
+    if (_currentTime >= evolution.TimeBetweenChangeHealth()) {
+        wall.TakeDamage(evolution.Damage());
+        RequiredPlayer().TakeDamage(evolution.Damage());
+        // The rage meter gains 0.05 per hit here once it exists.
+        _currentTime = 0.0f;
+    }
+}
+
+void Monster::OnTriggerExit(Collider& other) {
+    const bool isWall = other.GetObject().GetComponent<mr::Wall>() != nullptr;
+    if (!_isRange && (!_isHitBoss || (isWall && !IsRaging()))) {
+        RequiredPlayerMove().SetSpeed(RequiredEvolution().MoveSpeed());
+    }
+    // Leaving a fence starts the run animation again once fences exist.
+}
+
+void Monster::Update() {
+    const mr::Wall* wall = _currentWall.Get();
+    if (wall == nullptr || wall->GetObject().ActiveSelf() || _isHitBoss || _groupWalls ||
+        IsRaging()) {
+        return;
+    }
+    RequiredPlayerMove().SetSpeed(RequiredEvolution().MoveSpeed());
+}
+
+void Monster::OnBrickWallEnter(mr::BrickWall& brickWall) {
+    if (IsRaging()) {
+        return;
+    }
+    RequiredPlayer().TakeDamage(brickWall.Damage());
+    // The rage meter gains brickWall.Reward() here once it exists.
+}
+
+void Monster::RangeAttack() {
+    if (!_isRange) {
+        return;
+    }
+    if (mr::GroupWalls* group = _groupWalls.Get()) {
+        group->Destroy();
+    }
+    _groupWalls = nullptr;
+    _isRange = false;
+}
+
+}  // namespace mr
