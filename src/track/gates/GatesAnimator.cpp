@@ -1,0 +1,48 @@
+#include "track/gates/GatesAnimator.h"
+
+#include <stdexcept>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "track/gates/Gate.h"
+
+namespace mr {
+
+MR_REGISTER_COMPONENT(GatesAnimator);
+
+GatesAnimator::GatesAnimator() : HideHash(Animator::NameToId("Hide")) {}
+
+void GatesAnimator::Awake() {
+    _animator = GetComponent<Animator>();
+    for (Gate* gate : GetObject().GetComponentsInChildren<Gate>()) {
+        _gates.emplace_back(gate);
+    }
+}
+
+void GatesAnimator::OnEnable() {
+    for (const ObjectRef<Gate>& gate : _gates) {
+        if (Gate* g = gate.Get()) {
+            g->Entered.Add(this, &GatesAnimator::Hide);
+        }
+    }
+}
+
+void GatesAnimator::OnDisable() {
+    for (const ObjectRef<Gate>& gate : _gates) {
+        if (Gate* g = gate.Get()) {
+            g->Entered.Remove(this, &GatesAnimator::Hide);
+        }
+    }
+}
+
+void GatesAnimator::Hide() {
+    Animator* animator = _animator.Get();
+    if (animator == nullptr) {
+        throw std::logic_error("GatesAnimator on \"" + GetObject().Path() +
+                               "\" needs an Animator on the same object");
+    }
+    animator->SetBool(HideHash, true);
+}
+
+}  // namespace mr

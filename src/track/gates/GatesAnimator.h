@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace mr {
+
+class Animator;
+class Gate;
+
+// Plays a gate group's hide animation once any of its gates is passed: sets the bool "Hide"
+// of the group's animation state machine. Listens to its gates only while enabled.
+class GatesAnimator : public Component {
+    MR_COMPONENT(GatesAnimator)
+
+public:
+    GatesAnimator();
+    // Throws std::logic_error naming the object when the group has no Animator.
+    void Hide();
+
+    const int HideHash;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ObjectRef<Animator> _animator;
+    std::vector<ObjectRef<Gate>> _gates;
+};
+
+}  // namespace mr
