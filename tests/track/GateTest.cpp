@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/SphereCollider.h"
@@ -87,6 +88,16 @@ TEST(GatesCreator, LeavesGatesBeyondTheUnlockedMonstersEmpty) {
     test::SetFields(*s.creator, {{"_monsterUnlockLevelsDuration", 3}});
     s.creator->Fill(std::move(record));
     EXPECT_EQ(s.GateIds(), (std::vector<int>{2, 1, 0, 0}));
+}
+
+TEST(GatesAnimator, PassingAnyGateHidesTheGroup) {
+    GateGroupScene s(2);
+    Animator* animator = s.group->GetComponent<Animator>();
+    const std::vector<Gate*> gates = s.group->GetComponentsInChildren<Gate>();
+    ASSERT_EQ(gates.size(), 2u);
+    ASSERT_FALSE(animator->GetBool("Hide"));
+    gates[1]->Entered.Raise();
+    EXPECT_TRUE(animator->GetBool("Hide"));
 }
 
 TEST(Gate, ThePlayerPassingBecomesTheGatesKindEveryTime) {
