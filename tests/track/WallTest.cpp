@@ -245,5 +245,27 @@ TEST(MonsterAtWall, HitsEverySecondStepAndCarriesTimeOver) {
     EXPECT_EQ(rig.boy->CurrentWall(), second);
 }
 
+// The runner stops at the wall and runs again once the wall is gone, unless the boss reset
+// has ended the automatic restore.
+TEST(MonsterAtWall, RunsAgainAfterTheWallBreaksUnlessReset) {
+    for (const bool reset : {false, true}) {
+        test::PlayerRig rig(15);
+        SceneObject* object = rig.world.Instantiate(*Template::Load("Wall"));
+        object->GetTransform().SetPosition(Vec3(30.0f, 0.0f, 60.0f));
+        Wall* wall = object->GetComponent<Wall>();
+        rig.Frame();
+        if (reset) {
+            rig.boy->Reset();
+        }
+        rig.boy->ApplyWall(*wall);
+        rig.Frame(120);
+        EXPECT_NEAR(rig.move->CurrentSpeed(), 0.0f, 1e-3f) << "reset " << reset;
+        wall->TakeDamage(static_cast<int>(wall->CurrentHealth()));
+        rig.Frame(120);
+        const float expected = reset ? 0.0f : rig.boy->RequiredEvolution().MoveSpeed();
+        EXPECT_NEAR(rig.move->CurrentSpeed(), expected, 1e-3f) << "reset " << reset;
+    }
+}
+
 }  // namespace
 }  // namespace mr
