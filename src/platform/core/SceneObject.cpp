@@ -27,13 +27,12 @@ void SceneObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
-        if (!t->GetObject()._activeSelf) {
-            return false;
-        }
+void SceneObject::RefreshActiveInHierarchy() {
+    const SceneObject* parent = Parent();
+    _activeInHierarchy = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
+    for (auto& child : _ownedChildren) {
+        child->RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -42,6 +41,7 @@ void SceneObject::SetActive(bool active) {
     }
     bool before = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     bool after = ActiveInHierarchy();
     if (before != after && _world._buildDepth == 0) {
         _world.ObjectActivationChanged(*this, after);

@@ -36,7 +36,7 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // Activating delivers creation notices still owed and enable notices; deactivating
     // delivers disable notices and ends the routines of every component below.
     void SetActive(bool active);
@@ -123,6 +123,9 @@ private:
     friend class World;
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached activity of this object and its tree (after a change of its own
+    // flag or of its parent); the frame loop asks for it several times per component.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) {
@@ -141,6 +144,7 @@ private:
     Transform _transform;
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // own flag and every ancestor's
     bool _destroyRequested = false;
     bool _keepAcrossScenes = false;
     std::vector<std::unique_ptr<Component>> _components;

@@ -298,11 +298,26 @@ void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*
     _buildComponents.erase(std::remove_if(_buildComponents.begin(), _buildComponents.end(), gone),
                            _buildComponents.end());
 
+    // Roots of the scene leave in one pass (a scene load frees thousands), the others one by
+    // one from their parents. The trees are freed when `freed` goes.
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    std::unordered_set<const SceneObject*> doomedRoots;
     for (auto& ref : roots) {
-        if (SceneObject* o = ref.Get()) {
-            DetachObject(*o);  // the returned owner frees the tree here
+        if (SceneObject* o = ref.Get(); o && o->Parent() != nullptr) {
+            freed.push_back(DetachObject(*o));
+        } else if (o != nullptr) {
+            doomedRoots.insert(o);
         }
     }
+    if (!doomedRoots.empty()) {
+        for (auto& owner : _roots) {
+            if (doomedRoots.count(owner.get()) != 0) {
+                freed.push_back(std::move(owner));
+            }
+        }
+        _roots.erase(std::remove(_roots.begin(), _roots.end(), nullptr), _roots.end());
+    }
+    freed.clear();
     for (auto& ref : standalone) {
         // Components destroyed on their own (their object lives on).
         if (Component* c = ref.Get()) {
@@ -335,13 +350,15 @@ std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
 }
 
 void World::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    SceneObject& adopted = *object;
     if (parent == nullptr) {
         _roots.push_back(std::move(object));
-        return;
+    } else {
+        object->_transform._parent = &parent->_transform;
+        parent->_transform._children.push_back(&object->_transform);
+        parent->_ownedChildren.push_back(std::move(object));
     }
-    object->_transform._parent = &parent->_transform;
-    parent->_transform._children.push_back(&object->_transform);
-    parent->_ownedChildren.push_back(std::move(object));
+    adopted.RefreshActiveInHierarchy();
 }
 
 }  // namespace mr

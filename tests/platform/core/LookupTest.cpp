@@ -57,6 +57,24 @@ TEST_F(LookupTest, InChildrenSkipsInactiveObjectsUnlessAsked) {
     EXPECT_EQ(root->GetComponentInChildren<ProbeKind>(), kindB1);
 }
 
+TEST_F(LookupTest, ActivityFollowsTheOwnFlagAndEveryAncestorThroughMoves) {
+    a->SetActive(false);
+    EXPECT_FALSE(a1->ActiveInHierarchy());
+    EXPECT_TRUE(a1->ActiveSelf());
+    a1->SetParent(b);  // out from under the inactive object
+    EXPECT_TRUE(a1->ActiveInHierarchy());
+    EXPECT_EQ(root->GetComponentInChildren<ProbeSubKind>(), subA1);
+    b1->SetParent(a);  // and in under it, with a subtree of its own
+    SceneObject* deep = world.CreateObject("Deep", b1);
+    EXPECT_FALSE(deep->ActiveInHierarchy());
+    root->SetActive(false);
+    a->SetActive(true);
+    EXPECT_FALSE(deep->ActiveInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(deep->ActiveInHierarchy());
+    EXPECT_EQ(world.FindFirstActive<ProbeKind>(), kindA);
+}
+
 TEST_F(LookupTest, InParentStartsAtItselfAndTakesTheNearestAncestor) {
     auto* top = root->AddComponent<ProbeKind>();
     EXPECT_EQ(a1->GetComponentInParent<ProbeKind>(), subA1);
