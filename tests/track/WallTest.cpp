@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/Template.h"
@@ -264,6 +265,42 @@ TEST(MonsterAtWall, RunsAgainAfterTheWallBreaksUnlessReset) {
         rig.Frame(120);
         const float expected = reset ? 0.0f : rig.boy->RequiredEvolution().MoveSpeed();
         EXPECT_NEAR(rig.move->CurrentSpeed(), expected, 1e-3f) << "reset " << reset;
+    }
+}
+
+// A wall of a group standing just ahead of the monster's body, touched through physics: out of
+// rage it is attacked; in rage it is only marked, and the rage smash bursts its group.
+TEST(MonsterAtWall, RageMarksTheGroupForTheSmashInsteadOfAttacking) {
+    for (const bool raging : {false, true}) {
+        test::PlayerRig rig(15);
+        rig.world.GetTime().SetFixedDeltaTime(test::Frame60);
+        rig.boy->GetObject().AddComponent<CapsuleCollider>()->SetRadius(0.5f);
+        SceneObject* group = rig.world.CreateObject("Group");
+        group->AddComponent<GroupWalls>();
+        Wall* wall = rig.world.Instantiate(*Template::Load("Wall"), group)->GetComponent<Wall>();
+        wall->GetTransform().SetPosition(Vec3(0.0f, 0.0f, 200.0f));
+        // The wall test only counts walls farther along the track than they are far from the
+        // body: run a little way first.
+        rig.move->StartMovement();
+        rig.Frame(60);
+        rig.player->SetIsRange(raging);
+        // The wall is kept just ahead while the runner slows down, as if pressed against it.
+        for (int frame = 0; frame < 45; ++frame) {
+            wall->GetTransform().SetPosition(rig.boy->GetTransform().Position() +
+                                             Vec3(0.0f, 0.0f, 0.6f));
+            rig.Frame();
+        }
+        EXPECT_EQ(rig.boy->IsRangePending(), raging);
+        if (!raging) {
+            EXPECT_LT(wall->CurrentHealth(), 5.0f) << "attacked";
+            EXPECT_EQ(rig.boy->CurrentWall(), wall);
+            continue;
+        }
+        EXPECT_EQ(rig.boy->CurrentWall(), nullptr);
+        EXPECT_EQ(wall->CurrentHealth(), 5.0f);
+        rig.boy->RangeAttack();
+        EXPECT_FALSE(wall->GetObject().ActiveSelf());
+        EXPECT_FALSE(rig.boy->IsRangePending());
     }
 }
 
