@@ -181,9 +181,11 @@ void Wall::AddDisplay() {
 
 void Wall::TakeDamage(int damage) {
     _currentHealth -= damage;
-    if (mr::ScoreDisplay* display = _scoreDisplay.Get()) {
-        // By the health after the hit; at 0 health the progress goes to infinity, which the
-        // display's gradient holds at green.
+    // By the health after the hit; at 0 health the progress goes to infinity, which the
+    // display's gradient holds at green. A hit of 0 on a wall at 0 (a group burst of a wall
+    // already down) adds nothing rather than an undefined 0 / 0.
+    mr::ScoreDisplay* display = _scoreDisplay.Get();
+    if (display != nullptr && (damage != 0 || _currentHealth != 0)) {
         display->SetColor(static_cast<float>(damage) / static_cast<float>(_currentHealth));
     }
     if (_currentHealth <= 0) {
