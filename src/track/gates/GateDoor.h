@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace mr {
+
+class TrapGates;
+
+// A door leaf of a trap gate: slides `_moveDistance` along its local x, towards -x, over
+// `_duration` seconds once its gate is unlocked by the button.
+class GateDoor : public Component {
+    MR_COMPONENT(GateDoor)
+
+public:
+    void Fields(FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnDeactivated();
+
+    float _moveDistance = 1.0f;
+    float _duration = 0.5f;
+    ObjectRef<TrapGates> _trapGates;
+};
+
+}  // namespace mr
