@@ -210,7 +210,6 @@ TEST(BrickWall, ChargesTheMonsterOnce) {
 // the same damage off the wall and off the player; gathered time carries over to the next wall.
 TEST(MonsterAtWall, HitsEverySecondStepAndCarriesTimeOver) {
     test::PlayerRig rig(15);
-    WallScene walls;
     Wall* first = nullptr;
     Wall* second = nullptr;
     {
