@@ -21,7 +21,7 @@ void Player::Fields(FieldVisitor& v) {
     v("_startHealth", _startHealth);
     v("_monstersFirstEvolution", _monstersFirstEvolution);
     v("_startMonster", _startMonster);
-    v("_mainCinemashine", _mainCinemashine);
+    v("_mainVirtualCamera", _mainVirtualCamera);
     v("_rageHealthOffset", _rageHealthOffset);
 }
 
@@ -77,7 +77,7 @@ void Player::SetRig(Monster* startMonster, const std::vector<Monster*>& monsters
                     mr::VirtualCamera* mainCamera) {
     _startMonster = startMonster;
     _monstersFirstEvolution.assign(monstersFirstEvolution.begin(), monstersFirstEvolution.end());
-    _mainCinemashine = mainCamera;
+    _mainVirtualCamera = mainCamera;
 }
 
 IHealth& Player::Health() {
@@ -128,7 +128,7 @@ mr::PlayerMove& Player::RequiredPlayerMove() const {
 }
 
 mr::VirtualCamera* Player::MainCamera() const {
-    return _mainCinemashine.Get();
+    return _mainVirtualCamera.Get();
 }
 
 void Player::StartMove() {

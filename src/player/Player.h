@@ -111,7 +111,7 @@ private:
     int _startHealth = 20;
     std::vector<ObjectRef<Monster>> _monstersFirstEvolution;
     ObjectRef<Monster> _startMonster;
-    ObjectRef<mr::VirtualCamera> _mainCinemashine;
+    ObjectRef<mr::VirtualCamera> _mainVirtualCamera;
     ObjectRef<mr::PlayerMove> _playerMove;
     float _rageHealthOffset = 8.0f;
     ObjectRef<Haptic> _haptic;

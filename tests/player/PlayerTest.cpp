@@ -198,7 +198,7 @@ TEST_F(PlayerTest, GateHandsOverTheFirstBodyOfTheSameKind) {
     EXPECT_TRUE(rig.small->GetObject().ActiveSelf());
     EXPECT_EQ((std::vector<std::string>{"Evolved", "EvolutionChanged"}), entries);
     // A kind the player has no first body of is refused loudly and changes nothing.
-    auto* other = templateObject->AddComponent<VenomSmall>();
+    auto* other = templateObject->AddComponent<StormHoundSmall>();
     EXPECT_THROW(rig.small->ApplyMonsterFromGate(*other), std::invalid_argument);
     EXPECT_EQ(rig.small, rig.player->CurrentMonster());
 }

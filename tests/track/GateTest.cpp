@@ -57,7 +57,7 @@ TEST(GatesCreator, GivesTheMostRecentUnlocksFirstKeepingListOrderOnTies) {
     GateGroupScene s(3);
     s.ownership.catalogue = std::make_shared<MonstersDataBase>(std::vector<MonsterData>{
         {ShownMonster("AhrimanSmall", "Horn"), 1, true},
-        {ShownMonster("VenomSmall", "Tar"), 2, false},
+        {ShownMonster("StormHoundSmall", "Tar"), 2, false},
         {ShownMonster("PampkSmall", "Gourd"), 3, false},
         {ShownMonster("WyvernSmall", "Drake"), 5, false},
     });
@@ -78,7 +78,7 @@ TEST(GatesCreator, LeavesGatesBeyondTheUnlockedMonstersEmpty) {
     GateGroupScene s(4);
     s.ownership.catalogue = std::make_shared<MonstersDataBase>(std::vector<MonsterData>{
         {ShownMonster("AhrimanSmall", "Horn"), 1, true},
-        {ShownMonster("VenomSmall", "Tar"), 2, true},
+        {ShownMonster("StormHoundSmall", "Tar"), 2, true},
         {ShownMonster("PampkSmall", "Gourd"), 3, false},
     });
     MonstersSaveSystem record = s.ownership.Load();

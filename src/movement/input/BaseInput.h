@@ -20,7 +20,7 @@ protected:
     BaseInput() = default;
 
     // The steered body's placement (the current monster's object).
-    ObjectRef<SceneObject> _scpTransform;
+    ObjectRef<SceneObject> _bodyTransform;
     float _offsetX = 0.0f;
     ObjectRef<PlayerMove> _playerMove;
     ObjectRef<Player> _player;

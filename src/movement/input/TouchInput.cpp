@@ -29,7 +29,7 @@ void TouchInput::Start() {
     _playerMove = GetComponent<PlayerMove>();
     if (Player* player = _player.Get()) {
         if (Monster* monster = player->CurrentMonster()) {
-            _scpTransform = &monster->GetObject();
+            _bodyTransform = &monster->GetObject();
         }
     }
 }

@@ -20,7 +20,7 @@ void ZoneMove::Fields(FieldVisitor& v) {
     v("_leftOffset", _leftOffset);
     v("_rightOffset", _rightOffset);
     v("_upOffset", _upOffset);
-    v("_cinemachineVirtual", _cinemachineVirtual);
+    v("_zoneCamera", _zoneCamera);
     v("_priority", _priority);
     v("_isDisable", _isDisable);
     v("_timeToReset", _timeToReset);
@@ -35,10 +35,9 @@ void ZoneMove::OnTriggerEnter(Collider& other) {
     if (monster == nullptr) {
         return;
     }
-    VirtualCamera* camera = _cinemachineVirtual.Get();
+    VirtualCamera* camera = _zoneCamera.Get();
     if (camera == nullptr) {
-        throw std::logic_error("ZoneMove on \"" + GetObject().Path() +
-                               "\" has no _cinemachineVirtual");
+        throw std::logic_error("ZoneMove on \"" + GetObject().Path() + "\" has no _zoneCamera");
     }
     monster->OnZoneMoveEnter(*this);
     if (auto* follower = camera->GetObject().GetComponent<SplineFollower>()) {
@@ -73,7 +72,7 @@ void ZoneMove::Reset() {
 
 void ZoneMove::StartReset() {
     if (_isDisable) {
-        if (VirtualCamera* camera = _cinemachineVirtual.Get()) {
+        if (VirtualCamera* camera = _zoneCamera.Get()) {
             camera->SetPriority(0);
         }
         if (SplineFollower* follower = _splineFollower.Get()) {

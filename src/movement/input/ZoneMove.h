@@ -23,9 +23,9 @@ public:
     float UpOffset() const { return _upOffset; }
     bool IsFollow() const { return _isFollow; }
     bool IsReset() const { return _isReset; }
-    VirtualCamera* Camera() const { return _cinemachineVirtual.Get(); }
-    // The zone camera of a zone built in code; scenes set `_cinemachineVirtual`.
-    void SetCamera(VirtualCamera* camera) { _cinemachineVirtual = camera; }
+    VirtualCamera* Camera() const { return _zoneCamera.Get(); }
+    // The zone camera of a zone built in code; scenes set `_zoneCamera`.
+    void SetCamera(VirtualCamera* camera) { _zoneCamera = camera; }
     // Schedules `StartReset` after `_timeToReset` seconds unless one is already scheduled.
     void Reset();
     void StartReset();
@@ -41,7 +41,7 @@ private:
     float _leftOffset = 0.0f;
     float _rightOffset = 0.0f;
     float _upOffset = 0.0f;
-    ObjectRef<VirtualCamera> _cinemachineVirtual;
+    ObjectRef<VirtualCamera> _zoneCamera;
     int _priority = 20;
     bool _isDisable = true;
     bool _isFollow = false;

@@ -44,7 +44,7 @@ void Monster::Awake() {
     _player = GetComponentInParent<mr::Player>();
     _playerMove = GetComponentInParent<mr::PlayerMove>();
     if (mr::Player* player = _player.Get()) {
-        _cinemachineTransposer = player->MainCamera();
+        _followOffsetCamera = player->MainCamera();
     }
 }
 
@@ -175,7 +175,7 @@ void Monster::SetCurrentScale() {
 }
 
 void Monster::SetTransposerOffset(float sign) {
-    mr::VirtualCamera* camera = _cinemachineTransposer.Get();
+    mr::VirtualCamera* camera = _followOffsetCamera.Get();
     if (camera == nullptr) {
         camera = RequiredPlayer().MainCamera();
     }

@@ -132,7 +132,7 @@ private:
     float _currentScale = 0.0f;
     bool _isHitBoss = false;
     bool _isRange = false;
-    ObjectRef<mr::VirtualCamera> _cinemachineTransposer;
+    ObjectRef<mr::VirtualCamera> _followOffsetCamera;
     ObjectRef<mr::AnimationHit> _animationHit;
     ObjectRef<mr::PlayerMove> _playerMove;
     ObjectRef<mr::Player> _player;

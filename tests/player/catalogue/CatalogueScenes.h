@@ -24,11 +24,11 @@ inline std::shared_ptr<const Template> MonsterTemplate(const std::string& kind,
 inline std::shared_ptr<MonstersDataBase> SmallCatalogue() {
     return std::make_shared<MonstersDataBase>(std::vector<MonsterData>{
         {MonsterTemplate("AhrimanSmall", "Horn"), 1, true},
-        {MonsterTemplate("VenomSmall", "Tar"), 2, false},
-        {MonsterTemplate("GrinchSmall", "Moss"), 2, false},
+        {MonsterTemplate("StormHoundSmall", "Tar"), 2, false},
+        {MonsterTemplate("MossSulkerSmall", "Moss"), 2, false},
         {MonsterTemplate("PampkSmall", "Gourd"), 3, true},
         {MonsterTemplate("WyvernSmall", "Drake"), 5, false},
-        {MonsterTemplate("CenobiteSmall", "Monk"), 6, false},
+        {MonsterTemplate("HollowMonkSmall", "Monk"), 6, false},
         {MonsterTemplate("SantaSmall", "Elder"), 8, false},
     });
 }

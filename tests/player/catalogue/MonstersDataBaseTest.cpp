@@ -31,7 +31,7 @@ TEST(MonstersDataBase, LooksUpTheFirstEntryByIdOrMonster) {
     const auto& data = catalogue->Data();
     ASSERT_EQ(data.size(), 7u);
     Monster& tar = catalogue->GetMonster(2);
-    EXPECT_EQ(typeid(tar), typeid(VenomSmall)) << "the first entry with ID 2";
+    EXPECT_EQ(typeid(tar), typeid(StormHoundSmall)) << "the first entry with ID 2";
     EXPECT_EQ(tar.GetObject().Name(), "Tar");
     EXPECT_EQ(&catalogue->GetMonsterData(&tar), &data[1]);
     EXPECT_EQ(catalogue->GetID(data[2].Monster()), 2);
