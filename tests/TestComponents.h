@@ -52,6 +52,15 @@ private:
     }
 };
 
+// Adds a recorder whose creation notices (delivered inside AddComponent) reach `journal` too.
+inline Recorder* AddRecorder(SceneObject* object, std::vector<std::string>& journal) {
+    Recorder::SharedJournal = &journal;
+    auto* recorder = object->AddComponent<Recorder>();
+    Recorder::SharedJournal = nullptr;
+    recorder->Journal = &journal;
+    return recorder;
+}
+
 // Journal entries that end with the given notice, in order.
 inline std::vector<std::string> Only(const std::vector<std::string>& journal,
                                      const std::string& notice) {

@@ -9,27 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace mr::test {
-
-// A fresh folder under the system temp folder, removed with its contents.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mr-e2e-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temp folder from " + pattern);
-        }
-        _path = pattern;
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 struct ProcessResult {
     int ExitCode;
@@ -44,9 +26,10 @@ inline std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs the game executable with `args`.
-inline ProcessResult RunGameProcess(const std::vector<std::string>& args, bool withStderr = false) {
-    std::string command = ShellQuote(MR_EXECUTABLE);
+// Runs the game executable with `args`, after `prefix` (shell environment settings).
+inline ProcessResult RunGameProcess(const std::vector<std::string>& args, bool withStderr = false,
+                                    const std::string& prefix = "") {
+    std::string command = prefix + ShellQuote(MR_EXECUTABLE);
     for (const std::string& arg : args) {
         command += " " + ShellQuote(arg);
     }

@@ -8,63 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "e2e/GameProcess.h"
+
 namespace mr {
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mr-store-cmd-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temp folder from " + pattern);
-        }
-        _path = pattern;
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-struct Result {
-    int ExitCode;
-    std::string Out;  // stdout, then stderr when asked for
-};
+using test::TempDir;
+using Result = test::ProcessResult;
 
 std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
+    return test::ShellQuote(text);
 }
 
-// Runs the game executable with the arguments after `prefix` (environment settings).
 Result RunGame(const std::vector<std::string>& args, bool withStderr = false,
                const std::string& prefix = "") {
-    std::string command = prefix + Quote(MR_EXECUTABLE);
-    for (const std::string& arg : args) {
-        command += " " + Quote(arg);
-    }
-    command += withStderr ? " 2>&1" : " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        throw std::runtime_error("cannot run " + command);
-    }
-    Result run{0, ""};
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.Out.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunGameProcess(args, withStderr, prefix);
 }
 
 class StoreCommandTest : public testing::Test {

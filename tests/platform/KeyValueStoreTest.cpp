@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "TempDir.h"
 
 #include <climits>
 #include <cmath>
@@ -22,25 +24,7 @@ namespace {
 
 using Value = IKeyValueStore::Value;
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mr-kv-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temp folder from " + pattern);
-        }
-        _path = pattern;
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using test::TempDir;
 
 struct MemoryStore {
     static std::unique_ptr<IKeyValueStore> Open(const std::filesystem::path&) {

@@ -6,20 +6,13 @@
 namespace mr {
 namespace {
 
+using test::AddRecorder;
 using test::Only;
 using test::Probe;
 using test::Recorder;
 using Journal = std::vector<std::string>;
 
 constexpr float Frame60 = 1.0f / 60.0f;
-
-Recorder* AddRecorder(SceneObject* o, Journal& j) {
-    Recorder::SharedJournal = &j;
-    auto* r = o->AddComponent<Recorder>();
-    Recorder::SharedJournal = nullptr;
-    r->Journal = &j;
-    return r;
-}
 
 TEST(Destroy, DestroyCalledFromAnotherOnDestroyTakesEffectInTheSameFrame) {
     Journal j;

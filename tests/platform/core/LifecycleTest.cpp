@@ -6,20 +6,12 @@
 namespace mr {
 namespace {
 
+using test::AddRecorder;
 using test::Only;
 using test::Recorder;
 using Journal = std::vector<std::string>;
 
 constexpr float Frame60 = 1.0f / 60.0f;
-
-// Adds a recorder whose creation notices (delivered inside AddComponent) reach `j` too.
-Recorder* AddRecorder(SceneObject* o, Journal& j) {
-    Recorder::SharedJournal = &j;
-    auto* r = o->AddComponent<Recorder>();
-    Recorder::SharedJournal = nullptr;
-    r->Journal = &j;
-    return r;
-}
 
 TEST(Lifecycle, CreationEnableStartUpdateOrder) {
     Journal j;  // outlives the world, which notifies on destruction
