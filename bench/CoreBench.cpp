@@ -134,6 +134,19 @@ constexpr const char* SmallTemplate = R"({
                 "components": [{"type": "BenchMover", "_target": "."}]},
                {"name": "Shine", "children": [{"name": "Spark"}]}]})";
 
+// Frees the copies under `parent` every 1,000 copies, untimed, so memory stays flat.
+void ClearEveryThousand(benchmark::State& state, World& world, SceneObject& parent, int& made) {
+    if (++made % 1000 != 0) {
+        return;
+    }
+    state.PauseTiming();
+    for (Transform* child : parent.GetTransform().Children()) {
+        world.Destroy(&child->GetObject());
+    }
+    world.Frame(Frame60);
+    state.ResumeTiming();
+}
+
 // Copies of a four-object template, freed in batches outside the timing.
 void BM_InstantiateSmallTemplate(benchmark::State& state) {
     TempData data;
@@ -144,14 +157,7 @@ void BM_InstantiateSmallTemplate(benchmark::State& state) {
     int made = 0;
     for (auto _ : state) {
         world.Instantiate(*coin, parent);
-        if (++made % 1000 == 0) {
-            state.PauseTiming();
-            for (Transform* child : parent->GetTransform().Children()) {
-                world.Destroy(&child->GetObject());
-            }
-            world.Frame(Frame60);
-            state.ResumeTiming();
-        }
+        ClearEveryThousand(state, world, *parent, made);
     }
 }
 BENCHMARK(BM_InstantiateSmallTemplate)->Unit(benchmark::kMicrosecond);
@@ -166,14 +172,7 @@ void BM_InstantiateLiveCopy(benchmark::State& state) {
     int made = 0;
     for (auto _ : state) {
         world.Instantiate(*original, parent);
-        if (++made % 1000 == 0) {
-            state.PauseTiming();
-            for (Transform* child : parent->GetTransform().Children()) {
-                world.Destroy(&child->GetObject());
-            }
-            world.Frame(Frame60);
-            state.ResumeTiming();
-        }
+        ClearEveryThousand(state, world, *parent, made);
     }
 }
 BENCHMARK(BM_InstantiateLiveCopy)->Unit(benchmark::kMicrosecond);
