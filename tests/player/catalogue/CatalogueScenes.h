@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,17 @@
 #include "player/catalogue/MonstersSaveSystem.h"
 
 namespace mr::test {
+
+// The message of the argument error `call` throws, or a marker when it throws none.
+template <class F>
+std::string MessageOf(F&& call) {
+    try {
+        call();
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    return "(nothing thrown)";
+}
 
 // A monster template made in code: an object named `name` carrying a monster of `kind`.
 inline std::shared_ptr<const Template> MonsterTemplate(const std::string& kind,

@@ -16,15 +16,7 @@
 namespace mr {
 namespace {
 
-template <class F>
-std::string MessageOf(F&& call) {
-    try {
-        call();
-    } catch (const std::invalid_argument& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using test::MessageOf;
 
 TEST(MonstersDataBase, LooksUpTheFirstEntryByIdOrMonster) {
     auto catalogue = test::SmallCatalogue();

@@ -19,15 +19,7 @@ namespace {
 
 using Ids = std::vector<int>;
 
-template <class F>
-std::string MessageOf(F&& call) {
-    try {
-        call();
-    } catch (const std::invalid_argument& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using test::MessageOf;
 
 TEST(MonstersSaveSystem, ANewRecordOwnsTheStartMonstersAndIsSavedAtOnce) {
     test::Ownership o(1);
