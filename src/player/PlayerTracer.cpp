@@ -22,8 +22,15 @@ void PlayerTracer::Awake() {
 }
 
 void PlayerTracer::OnEnable() {
+    Player* player = _player.Get();
+    if (player == nullptr) {
+        return;
+    }
+    _tracedMonster = player->CurrentMonster();
     _subscriptions +=
         GetWorld().Require<TraceWriter>().AddKeys(this, [this](TraceLine& line) { Keys(line); });
+    _subscriptions += player->Evolved.Connect(this, &PlayerTracer::OnEvolved);
+    _subscriptions += player->Dead.Connect(this, &PlayerTracer::OnDead);
 }
 
 void PlayerTracer::OnDisable() {
@@ -36,8 +43,38 @@ void PlayerTracer::Keys(TraceLine& line) const {
         return;
     }
     const Monster* monster = player->CurrentMonster();
+    const IPlayerMoney* money = player->Money();
     line.Add("health", player->Health().CurrentValue())
         .Add("monster", monster != nullptr ? monster->TypeName() : std::string_view("-"));
+    if (money != nullptr) {
+        line.Add("money", money->Value());
+    } else {
+        line.Add("money", "-");
+    }
+    if (monster != nullptr) {
+        line.Add("body_y", monster->GetTransform().Position().y);
+    } else {
+        line.Add("body_y", "-");
+    }
+}
+
+void PlayerTracer::OnEvolved(Vec3) {
+    const Player* player = _player.Get();
+    Monster* monster = player != nullptr ? player->CurrentMonster() : nullptr;
+    if (monster == nullptr || monster == _tracedMonster.Get()) {
+        return;
+    }
+    _tracedMonster = monster;
+    GetWorld().Require<TraceWriter>().WriteEvent(
+        "monster_changed", [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
+}
+
+void PlayerTracer::OnDead() {
+    // Raised before the player marks itself dead: a raise on a dead player is a repeat.
+    const Player* player = _player.Get();
+    if (player != nullptr && !player->IsDie()) {
+        GetWorld().Require<TraceWriter>().WriteEvent("death");
+    }
 }
 
 }  // namespace mr

@@ -10,6 +10,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "platform/trace/TraceWriter.h"
 #include "platform/tweens/Tweens.h"
 #include "player/Player.h"
 #include "services/haptics/Haptic.h"
@@ -51,6 +52,9 @@ void Coin::OnTriggerEnter(Collider& other) {
     }
     _haptic->Play();
     money->Add(*this);
+    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
+        trace->WriteEvent("coin", [&](TraceLine& line) { line.Add("money", money->Value()); });
+    }
     StartRoutine(Pop());
 }
 

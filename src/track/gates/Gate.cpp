@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "platform/trace/TraceWriter.h"
 #include "player/Player.h"
 #include "player/monsters/Monster.h"
 #include "track/gates/GateView.h"
@@ -42,6 +44,11 @@ void Gate::OnTriggerEnter(Collider& other) {
     if (current == nullptr) {
         throw std::logic_error("Gate on \"" + GetObject().Path() + "\": the player \"" +
                                player->GetObject().Path() + "\" has no current monster");
+    }
+    // Before the change, so a trace reads the pass and then the monster it brought.
+    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
+        trace->WriteEvent("gate",
+                          [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
     }
     current->ApplyMonsterFromGate(*monster);
     Entered.Raise();

@@ -11,6 +11,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "platform/trace/TraceWriter.h"
 #include "platform/ui/Image.h"
 #include "track/walls/Block.h"
 #include "track/walls/DestroyedBlock.h"
@@ -181,6 +182,10 @@ void Wall::AddDisplay() {
 
 void Wall::TakeDamage(int damage) {
     _currentHealth -= damage;
+    // A hidden wall (a group burst reaching a wall already down) takes no hit worth seeing.
+    if (TraceWriter* trace = GetWorld().Find<TraceWriter>(); trace && GetObject().ActiveSelf()) {
+        trace->WriteEvent("wall_hit", [&](TraceLine& line) { line.Add("health", _currentHealth); });
+    }
     // By the health after the hit; at 0 health the progress goes to infinity, which the
     // display's gradient holds at green. A hit of 0 on a wall at 0 (a group burst of a wall
     // already down) adds nothing rather than an undefined 0 / 0.
@@ -205,6 +210,9 @@ void Wall::TakeDamage(int damage) {
 }
 
 void Wall::Die() {
+    if (TraceWriter* trace = GetWorld().Find<TraceWriter>(); trace && GetObject().ActiveSelf()) {
+        trace->WriteEvent("wall_broken");
+    }
     GetObject().SetActive(false);
 }
 

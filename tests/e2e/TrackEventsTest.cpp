@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+
+namespace mr {
+namespace {
+
+struct TraceLineRead {
+    char Kind = ' ';  // 't' or 'e'
+    int Frame = 0;
+    std::string Name;  // events only
+    std::map<std::string, std::string> Keys;
+};
+
+std::vector<TraceLineRead> ReadTrace(const std::string& out) {
+    std::vector<TraceLineRead> trace;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        TraceLineRead read;
+        std::string kind;
+        words >> kind >> read.Frame;
+        if (kind != "t" && kind != "e") {
+            continue;
+        }
+        read.Kind = kind[0];
+        if (read.Kind == 'e') {
+            words >> read.Name;
+        }
+        std::string pair;
+        while (words >> pair) {
+            size_t eq = pair.find('=');
+            read.Keys[pair.substr(0, eq)] = pair.substr(eq + 1);
+        }
+        trace.push_back(read);
+    }
+    return trace;
+}
+
+// A straight road with, in this order: a jump platform at z 10, a coin of 5 at 20, a gate
+// group whose left gate stands on the runner's line at 30, a wall of 4 health at 45 and one
+// of 600 at 60 that the monster dies against. Tap to start, no steering.
+TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
+    test::TempDir dir;
+    const std::string input = (dir.Path() / "input.jsonl").string();
+    std::ofstream(input) << R"({"frame": 20, "x": 540, "y": 900, "down": true}
+{"frame": 22, "x": 540, "y": 900, "down": false}
+)";
+    const std::filesystem::path scene =
+        std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() / "tests/e2e/data/TrackEvents.json";
+    test::ProcessResult run =
+        test::RunGameProcess({"headless", "--scene", scene.string(), "--frames", "1100", "--trace",
+                              "--input", input, "--store", (dir.Path() / "store.db").string()},
+                             true);
+    ASSERT_EQ(0, run.ExitCode) << run.Out;
+    std::vector<TraceLineRead> trace = ReadTrace(run.Out);
+
+    std::vector<std::string> events;
+    std::vector<int> wallHealth;
+    std::string gateMonster;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const TraceLineRead& line = trace[i];
+        if (line.Kind != 'e') {
+            continue;
+        }
+        if (line.Name == "wall_hit") {
+            wallHealth.push_back(std::stoi(line.Keys.at("health")));
+            continue;
+        }
+        events.push_back(line.Name);
+        if (line.Name == "coin") {
+            EXPECT_EQ("5", line.Keys.at("money"));
+        } else if (line.Name == "gate") {
+            gateMonster = line.Keys.at("monster");
+            ASSERT_LT(i + 1, trace.size());
+            EXPECT_EQ("monster_changed", trace[i + 1].Name);
+            EXPECT_EQ(gateMonster, trace[i + 1].Keys["monster"]);
+        } else if (line.Name == "wall_broken") {
+            ASSERT_FALSE(wallHealth.empty());
+            EXPECT_EQ(0, wallHealth.back());
+        }
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"coin", "gate", "monster_changed", "wall_broken", "death"}))
+        << run.Out;
+    ASSERT_GE(wallHealth.size(), 5u) << run.Out;
+    EXPECT_EQ((std::vector<int>{3, 2, 1, 0, 599}),
+              std::vector<int>(wallHealth.begin(), wallHealth.begin() + 5));
+
+    // The samples: the drawn body rises over the jump platform and lands again while the
+    // runner stays on the road; the balance and the monster follow the events.
+    float highest = 0.0f;
+    float lastBodyY = 0.0f;
+    std::string lastMonster;
+    std::string lastMoney;
+    for (const TraceLineRead& line : trace) {
+        if (line.Kind != 't') {
+            continue;
+        }
+        EXPECT_EQ("0.000", line.Keys.at("y")) << line.Frame;
+        lastBodyY = std::stof(line.Keys.at("body_y"));
+        if (line.Frame < 150) {
+            highest = std::max(highest, lastBodyY);
+        }
+        if (line.Frame == 60 || line.Frame == 150) {
+            EXPECT_FLOAT_EQ(1.0f, lastBodyY) << line.Frame;
+        }
+        lastMonster = line.Keys.at("monster");
+        lastMoney = line.Keys.at("money");
+    }
+    EXPECT_GT(highest, 2.5f);
+    EXPECT_FLOAT_EQ(1.0f, lastBodyY);
+    EXPECT_EQ(gateMonster, lastMonster);
+    EXPECT_EQ("5", lastMoney);
+}
+
+}  // namespace
+}  // namespace mr
