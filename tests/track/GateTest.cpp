@@ -100,6 +100,24 @@ TEST(GatesAnimator, PassingAnyGateHidesTheGroup) {
     EXPECT_TRUE(animator->GetBool("Hide"));
 }
 
+// The hide state plays the group's hide clip: the gates shrink away within the state's time.
+TEST(GatesAnimator, TheHiddenGroupShrinksOffTheRoad) {
+    GateGroupScene s(2);
+    SceneObject* group = s.group;
+    const std::vector<Gate*> gates = group->GetComponentsInChildren<Gate>();
+    ASSERT_EQ(gates.size(), 2u);
+    for (int frame = 0; frame < 30; ++frame) {
+        s.world.Frame(test::Frame60);
+    }
+    EXPECT_EQ(group->GetTransform().LocalScale(), Vec3(1.0f));
+    gates[0]->Entered.Raise();
+    for (int frame = 0; frame < 40; ++frame) {
+        s.world.Frame(test::Frame60);
+    }
+    EXPECT_LT(group->GetTransform().LocalScale().x, 0.05f);
+    EXPECT_LT(gates[1]->GetTransform().LossyScale().y, 0.05f);
+}
+
 TEST(Gate, ThePlayerPassingBecomesTheGatesKindEveryTime) {
     test::PlayerRig rig(15);
     rig.world.GetTime().SetFixedDeltaTime(test::Frame60);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
@@ -12,6 +13,10 @@ namespace mr {
 MR_REGISTER_COMPONENT(GatesAnimator);
 
 GatesAnimator::GatesAnimator() : HideHash(Animator::NameToId("Hide")) {}
+
+void GatesAnimator::Operations(OperationTable& table) {
+    table.Add("PlayHideClip", [this] { PlayHideClip(); });
+}
 
 void GatesAnimator::Awake() {
     _animator = GetComponent<Animator>();
@@ -43,6 +48,12 @@ void GatesAnimator::Hide() {
                                "\" needs an Animator on the same object");
     }
     animator->SetBool(HideHash, true);
+}
+
+void GatesAnimator::PlayHideClip() {
+    if (AnimationPlayer* player = GetComponent<AnimationPlayer>()) {
+        player->Play();
+    }
 }
 
 }  // namespace mr

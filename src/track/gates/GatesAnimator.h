@@ -11,7 +11,9 @@ class Animator;
 class Gate;
 
 // Plays a gate group's hide animation once any of its gates is passed: sets the bool "Hide"
-// of the group's animation state machine. Listens to its gates only while enabled.
+// of the group's animation state machine. Listens to its gates only while enabled. The
+// state machine's hide state calls "PlayHideClip", which plays the group's AnimationPlayer
+// (the motion that takes the gates off the road), when the group has one.
 class GatesAnimator : public Component {
     MR_COMPONENT(GatesAnimator)
 
@@ -22,12 +24,16 @@ public:
 
     const int HideHash;
 
+    void Operations(OperationTable& table) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void PlayHideClip();
+
     ObjectRef<Animator> _animator;
     std::vector<ObjectRef<Gate>> _gates;
 };
