@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,12 @@ TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
         }
         if (line.Name == "wall_hit") {
             wallHealth.push_back(std::stoi(line.Keys.at("health")));
+            continue;
+        }
+        // Only the events of the things on this track: others (rage, paths) may come and go.
+        static const std::set<std::string> TrackThings{"coin", "gate", "monster_changed",
+                                                       "wall_broken", "death"};
+        if (TrackThings.count(line.Name) == 0) {
             continue;
         }
         events.push_back(line.Name);
