@@ -214,7 +214,11 @@ void Player::SetNextEvolution(Monster* monster) {
 void Player::SetRageEvolution(const mr::Evolution& evolution) {
     _isRange = true;
     RageEvolutionSet.Raise(_rageHealthOffset);
-    RequiredCurrentMonster().GetTransform().SetLocalScale(Vec3(evolution.MinScale()));
+    Monster& monster = RequiredCurrentMonster();
+    // A body that has never grown or shrunk keeps its present size as the one to return to,
+    // or it would stay at the rage scale once rage mode ends.
+    monster.RememberPresentScale();
+    monster.GetTransform().SetLocalScale(Vec3(evolution.MinScale()));
     RequiredPlayerMove().SetSpeed(evolution.MoveSpeed());
 }
 

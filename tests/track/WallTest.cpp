@@ -11,6 +11,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerRig.h"
+#include "player/rage/RageScene.h"
 #include "track/walls/Block.h"
 #include "track/walls/BrickWall.h"
 #include "track/walls/DestroyedBlock.h"
@@ -268,10 +269,12 @@ TEST(MonsterAtWall, RunsAgainAfterTheWallBreaksUnlessReset) {
 }
 
 // A wall of a group standing just ahead of the monster's body, touched through physics: out of
-// rage it is attacked; in rage it is only marked, and the rage smash bursts its group.
+// rage it is attacked; in rage it is only marked, and the rage smash, scheduled at once, bursts
+// its group in the same frame.
 TEST(MonsterAtWall, RageMarksTheGroupForTheSmashInsteadOfAttacking) {
     for (const bool raging : {false, true}) {
-        test::PlayerRig rig(15);
+        test::RageScene scene(0.0f);
+        test::PlayerRig& rig = scene.rig;
         rig.world.GetTime().SetFixedDeltaTime(test::Frame60);
         rig.boy->GetObject().AddComponent<CapsuleCollider>()->SetRadius(0.5f);
         SceneObject* group = rig.world.CreateObject("Group");
@@ -282,24 +285,25 @@ TEST(MonsterAtWall, RageMarksTheGroupForTheSmashInsteadOfAttacking) {
         // body: run a little way first.
         rig.move->StartMovement();
         rig.Frame(60);
-        rig.player->SetIsRange(raging);
+        if (raging) {
+            scene.rage->AddForce(1.0f);
+        }
+        const int health = rig.player->Health().CurrentValue();
         // The wall is kept just ahead while the runner slows down, as if pressed against it.
-        for (int frame = 0; frame < 45; ++frame) {
+        for (int frame = 0; frame < 45 && wall->GetObject().ActiveSelf(); ++frame) {
             wall->GetTransform().SetPosition(rig.boy->GetTransform().Position() +
                                              Vec3(0.0f, 0.0f, 0.6f));
             rig.Frame();
+            EXPECT_FALSE(rig.boy->IsRangePending()) << "frame " << frame;
         }
-        EXPECT_EQ(rig.boy->IsRangePending(), raging);
         if (!raging) {
             EXPECT_LT(wall->CurrentHealth(), 5.0f) << "attacked";
             EXPECT_EQ(rig.boy->CurrentWall(), wall);
             continue;
         }
         EXPECT_EQ(rig.boy->CurrentWall(), nullptr);
-        EXPECT_EQ(wall->CurrentHealth(), 5.0f);
-        rig.boy->RangeAttack();
+        EXPECT_EQ(rig.player->Health().CurrentValue(), health) << "never attacked";
         EXPECT_FALSE(wall->GetObject().ActiveSelf());
-        EXPECT_FALSE(rig.boy->IsRangePending());
     }
 }
 

@@ -23,6 +23,7 @@ public:
     float Duration() const { return _duration; }
     bool Loop() const { return _loop; }
     bool PlayOnCreation() const { return _playOnCreation; }
+    void SetPlayOnCreation(bool play) { _playOnCreation = play; }
     const Color& StartColor() const { return _startColor; }
     // Particles in one burst, for the window.
     int Count() const { return _count; }

@@ -9,6 +9,7 @@
 #include "movement/input/ZoneMove.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/serialization/FieldCodecs.h"
@@ -18,6 +19,7 @@
 #include "player/monsters/Evolution.h"
 #include "player/monsters/MonsterScale.h"
 #include "player/monsters/MonsterView.h"
+#include "player/rage/Rage.h"
 
 namespace mr {
 
@@ -26,6 +28,7 @@ void Monster::Fields(FieldVisitor& v) {
     v("_nextMonsters", _nextMonsters);
     v("_backMonster", _backMonster);
     v("_offsetY", _offsetY);
+    v("_rage", _rage);
     v("View", View);
 }
 
@@ -52,6 +55,9 @@ void Monster::Start() {
     if (mr::SphereCollider* sphere = _sphereCollider.Get()) {
         sphere->SetEnabled(false);
     }
+    if (!_rage) {
+        _rage = GetWorld().FindFirstActive<mr::Rage>();
+    }
     SetCurrentScale();
 }
 
@@ -76,6 +82,14 @@ void Monster::SetNextMonster(Monster* monster) {
 
 void Monster::SetBackMonster(Monster* monster) {
     _backMonster = monster;
+}
+
+mr::Rage* Monster::Rage() const {
+    return _rage.Get();
+}
+
+void Monster::SetRage(mr::Rage* rage) {
+    _rage = rage;
 }
 
 mr::ZoneMove* Monster::CurrentZoneMove() const {
@@ -171,6 +185,12 @@ void Monster::Decrease(float step) {
 void Monster::SetCurrentScale() {
     if (_currentScale > 0.0f) {
         GetTransform().SetLocalScale(Vec3(_currentScale));
+    }
+}
+
+void Monster::RememberPresentScale() {
+    if (_currentScale <= 0.0f) {
+        _currentScale = GetTransform().LocalScale().x;
     }
 }
 

@@ -17,6 +17,7 @@ class MonsterScale;
 class MonsterView;
 class Player;
 class PlayerMove;
+class Rage;
 class SphereCollider;
 class VirtualCamera;
 class Wall;
@@ -28,9 +29,13 @@ class ZoneMove;
 // A monster's kind is its class (see MonsterKinds.h); this base is abstract.
 // An inactive body gets no frames but keeps its fields, its remembered size included.
 // Contacts with walls, brick walls, enemies, traps and fences, and the rage meter, join with
-// those obstacles.
+// those obstacles. A body without a rage meter set takes the scene's before its first frame,
+// so the many bodies of a rig need no wiring per level.
 class Monster : public Component {
 public:
+    // Rage gained by each hit on a wall.
+    static constexpr float WallHitRage = 0.05f;
+
     // Makes the player's first-evolution body of the same kind as `monster` (usually a
     // catalogue template: only its kind is used) the current monster, with the player's
     // refusals. Throws std::invalid_argument when the player has no body of that kind: a gate
@@ -47,6 +52,8 @@ public:
     void Decrease(float step);
     // Re-applies the remembered size, if the body has ever grown or shrunk.
     void SetCurrentScale();
+    // Remembers the present size, unless a size is remembered already.
+    void RememberPresentScale();
     // The main camera's follow height moved by `sign` camera steps, within the evolution's
     // tracked range; x and z stay.
     void SetTransposerOffset(float sign);
@@ -64,9 +71,11 @@ public:
     // runner stops, and every `TimeBetweenChangeHealth` seconds of contact, gathered across
     // walls, one hit takes the evolution's damage off the wall and off the player.
     void ApplyWall(mr::Wall& wall);
-    // Unless raging, the brick wall's damage off the player.
+    // Unless the player is in the rage evolution, the brick wall's damage off the player and
+    // its reward onto the rage meter.
     void OnBrickWallEnter(mr::BrickWall& brickWall);
-    // Smashes the wall group marked by a wall touched in rage mode, if any.
+    // Smashes the wall group marked by a wall touched in rage mode, if any. Marking a group
+    // schedules it for the scheduler's next pass, so the group bursts in the same frame.
     void RangeAttack();
     mr::Wall* CurrentWall() const;
     float CurrentTime() const { return _currentTime; }
@@ -87,6 +96,8 @@ public:
     void SetBackMonster(Monster* monster);
     mr::ZoneMove* CurrentZoneMove() const;
     float OffsetY() const { return _offsetY; }
+    mr::Rage* Rage() const;
+    void SetRage(mr::Rage* rage);
     float CurrentScale() const { return _currentScale; }
     bool IsHitBoss() const { return _isHitBoss; }
     mr::MonsterAnimator* MonsterAnimator() const;
@@ -111,8 +122,9 @@ protected:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    // Whether rage mode is on: the player's flag stands for the rage meter's.
+    // Whether the rage meter is in rage mode; never without a meter.
     bool IsRaging() const;
+    void AddRage(float value);
     mr::Player& RequiredPlayer() const;
     mr::PlayerMove& RequiredPlayerMove() const;
     mr::MonsterScale& RequiredScale() const;
@@ -121,6 +133,7 @@ private:
     ObjectRef<Monster> _nextMonsters;
     ObjectRef<Monster> _backMonster;
     float _offsetY = 3.0f;
+    ObjectRef<mr::Rage> _rage;
     ObjectRef<mr::SphereCollider> _sphereCollider;
     ObjectRef<mr::GroupWalls> _groupWalls;
     ObjectRef<mr::MonsterAnimator> _monsterAnimator;

@@ -10,6 +10,7 @@
 #include "player/animation/MonsterAnimator.h"
 #include "player/monsters/Evolution.h"
 #include "player/monsters/Monster.h"
+#include "player/rage/Rage.h"
 #include "track/walls/BrickWall.h"
 #include "track/walls/GroupWalls.h"
 #include "track/walls/Wall.h"
@@ -21,10 +22,14 @@ mr::Wall* Monster::CurrentWall() const {
 }
 
 bool Monster::IsRaging() const {
-    // The rage meter's own active flag goes here once the meter exists; until then the
-    // player's rage flag is the one source of rage mode.
-    const mr::Player* player = _player.Get();
-    return player != nullptr && player->IsRange();
+    const mr::Rage* rage = _rage.Get();
+    return rage != nullptr && rage->IsActive();
+}
+
+void Monster::AddRage(float value) {
+    if (mr::Rage* rage = _rage.Get()) {
+        rage->AddForce(value);
+    }
 }
 
 void Monster::OnTriggerStay(Collider& other) {
@@ -49,6 +54,7 @@ void Monster::OnTriggerStay(Collider& other) {
     if (IsRaging() && !_isRange) {
         _groupWalls = wall->GetComponentInParent<mr::GroupWalls>();
         _isRange = true;
+        Invoke("RangeAttack", 0.0f);
     }
 }
 
@@ -61,7 +67,7 @@ void Monster::ApplyWall(mr::Wall& wall) {
     if (_currentTime >= evolution.TimeBetweenChangeHealth()) {
         wall.TakeDamage(evolution.Damage());
         RequiredPlayer().TakeDamage(evolution.Damage());
-        // The rage meter gains 0.05 per hit here once it exists.
+        AddRage(WallHitRage);
         _currentTime = 0.0f;
     }
 }
@@ -76,19 +82,21 @@ void Monster::OnTriggerExit(Collider& other) {
 
 void Monster::Update() {
     const mr::Wall* wall = _currentWall.Get();
+    const mr::Player* player = _player.Get();
     if (wall == nullptr || wall->GetObject().ActiveSelf() || _isHitBoss || _groupWalls ||
-        IsRaging()) {
+        (player != nullptr && player->IsRange())) {
         return;
     }
     RequiredPlayerMove().SetSpeed(RequiredEvolution().MoveSpeed());
 }
 
 void Monster::OnBrickWallEnter(mr::BrickWall& brickWall) {
-    if (IsRaging()) {
+    mr::Player& player = RequiredPlayer();
+    if (player.IsRange()) {
         return;
     }
-    RequiredPlayer().TakeDamage(brickWall.Damage());
-    // The rage meter gains brickWall.Reward() here once it exists.
+    player.TakeDamage(brickWall.Damage());
+    AddRage(brickWall.Reward());
 }
 
 void Monster::RangeAttack() {
