@@ -65,15 +65,18 @@ void PlayerTracer::OnEvolved(Vec3) {
         return;
     }
     _tracedMonster = monster;
-    GetWorld().Require<TraceWriter>().WriteEvent(
-        "monster_changed", [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
+    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
+        trace->WriteEvent("monster_changed",
+                          [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
+    }
 }
 
 void PlayerTracer::OnDead() {
     // Raised before the player marks itself dead: a raise on a dead player is a repeat.
     const Player* player = _player.Get();
-    if (player != nullptr && !player->IsDie()) {
-        GetWorld().Require<TraceWriter>().WriteEvent("death");
+    TraceWriter* trace = GetWorld().Find<TraceWriter>();
+    if (trace != nullptr && player != nullptr && !player->IsDie()) {
+        trace->WriteEvent("death");
     }
 }
 
