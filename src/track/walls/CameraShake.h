@@ -44,8 +44,8 @@ private:
     void SetGain(float gain);
 
     std::vector<ObjectRef<DestructibleBlockGroup>> _destructibleBlockGroup;
-    float _intensity = 1.0f;
-    float _time = 0.2f;
+    float _intensity = 3.0f;
+    float _time = 0.35f;
     float _startingIntensity = 0.0f;
     float _shakeTimerTotal = 0.0f;
     std::vector<ObjectRef<DestructibleBlock>> _destructibleBlocks;
