@@ -103,6 +103,7 @@ TEST(GatesAnimator, PassingAnyGateHidesTheGroup) {
 // The hide state plays the group's hide clip: the gates shrink away within the state's time.
 TEST(GatesAnimator, TheHiddenGroupShrinksOffTheRoad) {
     GateGroupScene s(2);
+    s.creator->SetEnabled(false);  // no level to fill the gates from: they stay empty
     SceneObject* group = s.group;
     const std::vector<Gate*> gates = group->GetComponentsInChildren<Gate>();
     ASSERT_EQ(gates.size(), 2u);
