@@ -19,6 +19,17 @@ void BodyLift::Awake() {
     }
 }
 
+void BodyLift::Start() {
+    // Every body, the inactive ones too: the start form is shown on death without being
+    // placed, and a body switched in mid-jump takes the place of the lifted one.
+    _bodies.clear();
+    for (Transform* child : GetTransform().Children()) {
+        if (Monster* body = child->GetObject().GetComponent<Monster>()) {
+            _bodies.emplace_back(body);
+        }
+    }
+}
+
 void BodyLift::LateUpdate() {
     const SplineFollower* follower = _splineFollower.Get();
     if (follower == nullptr || follower->MotionOffset().y == _height) {
@@ -26,13 +37,12 @@ void BodyLift::LateUpdate() {
     }
     const float change = follower->MotionOffset().y - _height;
     _height = follower->MotionOffset().y;
-    // Every body, the inactive ones too: the start form is shown on death without being
-    // placed, and a body switched in mid-jump takes the place of the lifted one.
-    for (Transform* child : GetTransform().Children()) {
-        if (child->GetObject().GetComponent<Monster>() != nullptr) {
-            Vec3 position = child->LocalPosition();
+    for (const ObjectRef<Monster>& entry : _bodies) {
+        if (Monster* body = entry.Get()) {
+            Transform& placed = body->GetTransform();
+            Vec3 position = placed.LocalPosition();
             position.y += change;
-            child->SetLocalPosition(position);
+            placed.SetLocalPosition(position);
         }
     }
 }
