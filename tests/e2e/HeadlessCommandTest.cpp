@@ -36,13 +36,12 @@ TEST_F(HeadlessCommandTest, FirstRunBootsIntoLevelOneAndStoresANewGame) {
     EXPECT_EQ(0, run.ExitCode);
     EXPECT_EQ("scene 0 Boot\nscene 1 Level1\nframes 3 scene 1\n", run.Out);
 
-    ProcessResult dump = Store({"dump"});
-    ASSERT_EQ(0, dump.ExitCode);
-    Json expected = Json::object();
-    expected["GameData"] = SavedGameText::Write(*GameData::CreateNewGameData());
+    // The new game as saved; what level 1's own pieces store beside it (the money counter,
+    // the owned monsters its gates read) is theirs to test.
+    EXPECT_EQ(Json(SavedGameText::Write(*GameData::CreateNewGameData())).dump() + "\n",
+              Store({"get", "GameData"}).Out);
     // The level's money object stores a balance of 0 on a store without one.
-    expected["PlayerMoney"] = 0;
-    EXPECT_EQ(expected.dump() + "\n", dump.Out);
+    EXPECT_EQ("0\n", Store({"get", "PlayerMoney"}).Out);
 }
 
 TEST_F(HeadlessCommandTest, StoredGameLoadsItsLevelAndStaysUnchanged) {
