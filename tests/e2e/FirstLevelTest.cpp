@@ -9,6 +9,15 @@
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "platform/camera/CameraNoise.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/camera/VirtualCameraRegistry.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/SceneList.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 
 namespace mr {
 namespace {
@@ -200,6 +209,35 @@ TEST_F(FirstLevel, ASteeringPlayerReachesTheEndOfTheRoadAlive) {
     EXPECT_NEAR(150.0f, last.Number("distance"), 1e-3f);
     EXPECT_GT(last.Number("z"), 314.0f);
     EXPECT_FLOAT_EQ(last.Number("z"), run.Samples[run.Samples.size() - 2].Number("z"));
+}
+
+// The view during the same run, played in this process: the blocks' zone hands the view to
+// a camera that shakes when the runner breaks a block and gives it back to the follow
+// camera after the blocks; rage mode shows the rage camera.
+TEST(FirstLevelView, TheBlocksCameraShakesAtTheBlocksAndRageShowsTheRageCamera) {
+    MemoryKeyValueStore store;
+    World world({&store, 7});
+    world.SetSceneList(SceneList::LoadDefault());
+    world.Require<Input>().SetSource(InputScript::Load(Scripts / "FirstLevel.jsonl"));
+    world.LoadSceneNow(0);
+    std::vector<std::string> views;  // the live camera, each time it changes
+    float shakeWhileShown = 0.0f;
+    for (int frame = 0; frame < 3600; ++frame) {
+        world.Frame(1.0f / 60.0f);
+        VirtualCamera* live = world.Require<VirtualCameraRegistry>().Live();
+        const std::string name = live ? live->GetObject().Name() : "-";
+        if (views.empty() || views.back() != name) {
+            views.push_back(name);
+        }
+        if (name == "BlocksCamera") {
+            shakeWhileShown =
+                std::max(shakeWhileShown, live->GetComponent<CameraNoise>()->AmplitudeGain());
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"MainCamera", "BlocksCamera", "MainCamera", "RageCamera",
+                                        "MainCamera"}),
+              views);
+    EXPECT_GT(shakeWhileShown, 1.0f);
 }
 
 // A player who only taps to start runs down the middle into every wall pair and brick wall.
