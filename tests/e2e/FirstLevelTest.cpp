@@ -106,9 +106,9 @@ Level1Run PlayLevel1(const std::filesystem::path& script, int frames) {
 const std::filesystem::path Scripts =
     std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() / "tests" / "e2e" / "data";
 
-// The scripted player of tests/e2e/data/FirstLevel.jsonl steers as a player would: through the
-// left gate, into the low wall of each pair, along the coin lines, into the brick walls that
-// fill the rage meter, and on to the end of the road.
+// The scripted player of tests/e2e/data/FirstLevel.jsonl steers as a player would: through a
+// gate of each group, into the low wall of each pair, onto the cheapest destructible block, along
+// the coin lines, into the brick walls that fill the rage meter, and on to the end of the road.
 class FirstLevel : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -124,24 +124,30 @@ protected:
 
 Level1Run* FirstLevel::_steered = nullptr;
 
-TEST_F(FirstLevel, BootsIntoLevelOneAndTheGateTurnsTheRunnerIntoItsMonster) {
+TEST_F(FirstLevel, BootsIntoLevelOneAndEachGateTurnsTheRunnerIntoItsMonster) {
     const Level1Run& run = *_steered;
     ASSERT_EQ(0, run.Process.ExitCode) << run.Process.Out;
     EXPECT_NE(run.Process.Out.find("scene 1 Level1"), std::string::npos) << run.Process.Out;
     ASSERT_FALSE(run.Samples.empty());
     EXPECT_EQ("Boy", run.Samples.front().Keys.at("monster"));
 
+    // One gate of each group, the first early on the first road, the second before the
+    // walls of the second road; the groups are filled from the owned monsters, so the two
+    // gates passed on different sides bring different start monsters.
     std::vector<TraceEntry> gates = run.EventsNamed("gate");
-    ASSERT_EQ(1u, gates.size()) << "one gate of the group is passed, once";
-    const std::string kind = gates[0].Keys.at("monster");
-    EXPECT_NE("Boy", kind);
-    // The first gate stands early, 30 units into the road.
+    ASSERT_EQ(2u, gates.size()) << run.Process.Out;
     EXPECT_NEAR(30.0f, run.SampleAfter(gates[0].Frame).Number("z"), 2.0f);
+    EXPECT_NEAR(172.0f, run.SampleAfter(gates[1].Frame).Number("z"), 2.0f);
+    EXPECT_NE(gates[0].Keys.at("monster"), gates[1].Keys.at("monster"));
     std::vector<TraceEntry> changes = run.EventsNamed("monster_changed");
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(gates[0].Frame, changes[0].Frame);
-    EXPECT_EQ(kind, changes[0].Keys.at("monster"));
-    EXPECT_EQ(kind, run.SampleAfter(gates[0].Frame).Keys.at("monster"));
+    ASSERT_EQ(2u, changes.size());
+    for (size_t i = 0; i < gates.size(); ++i) {
+        const std::string kind = gates[i].Keys.at("monster");
+        EXPECT_NE("Boy", kind);
+        EXPECT_EQ(gates[i].Frame, changes[i].Frame);
+        EXPECT_EQ(kind, changes[i].Keys.at("monster"));
+        EXPECT_EQ(kind, run.SampleAfter(gates[i].Frame).Keys.at("monster"));
+    }
 }
 
 TEST_F(FirstLevel, TheNewMonsterSmashesTheWallsItRunsIntoAndPaysForEachHit) {
