@@ -210,10 +210,11 @@ TEST_F(FirstLevel, ASteeringPlayerReachesTheEndOfTheRoadAlive) {
     EXPECT_TRUE(run.EventsNamed("death").empty());
     const TraceEntry& last = run.Samples.back();
     EXPECT_GT(last.Number("health"), 0.0f);
-    // The second road is 150 units long and ends at z = 315; the runner stays there.
+    // The second road is 180 units long and ends at z = 345, past the finisher's place; the
+    // runner stays there.
     EXPECT_EQ("Road2", last.Keys.at("segment"));
-    EXPECT_NEAR(150.0f, last.Number("distance"), 1e-3f);
-    EXPECT_GT(last.Number("z"), 314.0f);
+    EXPECT_NEAR(180.0f, last.Number("distance"), 1e-3f);
+    EXPECT_GT(last.Number("z"), 344.0f);
     EXPECT_FLOAT_EQ(last.Number("z"), run.Samples[run.Samples.size() - 2].Number("z"));
 }
 
