@@ -103,6 +103,47 @@ TEST(ScreenshotTest, ShowsThePrimitiveAndTheSky) {
     EXPECT_GT(red, width * height / 50) << "the red box is drawn";
 }
 
+// Level 1 as a player sees it after the start tap: the road under the runner and the sky above
+// it, both drawn (not a blank, black or one-colour frame).
+TEST(ScreenshotTest, LevelOneShowsTheRoadAndTheSky) {
+    if (Shell("command -v xvfb-run").first != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no X server for the window";
+    }
+    if (auto [code, out] = Shell(Xvfb + "true"); code != 0) {
+        GTEST_SKIP() << "no X server can be started here: " << out;
+    }
+    const fs::path folder =
+        fs::temp_directory_path() / ("mr-level-shot-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path png = folder / "level1.png";
+    const fs::path script =
+        fs::path(MR_SOURCE_DATA_DIR).parent_path() / "tests" / "e2e" / "data" / "FirstLevel.jsonl";
+
+    // Three seconds in: the runner is on the first road with the gate group ahead.
+    auto [code, out] =
+        Shell(Xvfb + "'" + std::string(MR_EXECUTABLE) +
+              "' screenshot --frames 180 --window 640x360 --out '" + png.string() + "' --input '" +
+              script.string() + "' --store '" + (folder / "store.db").string() + "'");
+    ASSERT_EQ(code, 0) << out;
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "not a PNG: " << png;
+    int sky = 0, road = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+        // The sky runs from light to deep blue; the lit road is a pale grey.
+        sky += b > 180 && b - r > 25;
+        road += r > 190 && g > 190 && b > 190 && std::abs(r - b) < 15 && std::abs(r - g) < 15;
+    }
+    stbi_image_free(pixels);
+    fs::remove_all(folder);
+
+    EXPECT_GT(sky, width * height / 8) << "the sky is drawn";
+    EXPECT_GT(road, width * height / 10) << "the road is drawn";
+}
+
 // Without a display the window commands fail with a reason and a way out, never a crash.
 TEST(ScreenshotTest, NoDisplayIsAClearFailure) {
     auto [code, out] =

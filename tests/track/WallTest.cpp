@@ -40,11 +40,7 @@ struct WallScene {
         return broken;
     }
     static std::string Label(const Wall& wall) {
-        return wall.ScoreDisplay()
-            ->GetObject()
-            .Find("Backing/Score")
-            ->GetComponent<TextLabel>()
-            ->Text();
+        return wall.ScoreDisplay()->GetComponentInChildren<TextLabel>()->Text();
     }
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
