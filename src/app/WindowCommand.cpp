@@ -102,6 +102,11 @@ void AddPlay(CLI::App& app) {
     });
 }
 
+// The input script named by --input, or none (the pointer stays up).
+std::unique_ptr<IInputSource> ScriptOf(const std::string& file) {
+    return file.empty() ? nullptr : InputScript::Load(file);
+}
+
 void AddScreenshot(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "screenshot", "Render frames of the game in a window and save the last one as a PNG");
@@ -121,10 +126,7 @@ void AddScreenshot(CLI::App& app) {
         Guarded([&] {
             Log::SetMinimumLevel(Log::Level::Warning);
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
-            std::unique_ptr<IInputSource> script;
-            if (!input->empty()) {
-                script = InputScript::Load(*input);
-            }
+            std::unique_ptr<IInputSource> script = ScriptOf(*input);
             auto store = OpenStore(*args, true);
             WindowHost host(*store, OptionsOf(*args, false), args->Seed);
             host.SetSceneFile(args->Scene);
@@ -146,19 +148,23 @@ void AddBench(CLI::App& app) {
         bench->add_subcommand("render", "Frame time of the game in a window, by share");
     auto args = std::make_shared<WindowArgs>();
     auto frames = std::make_shared<int>(600);
+    auto input = std::make_shared<std::string>();
     render->add_option("--frames", *frames, "Frames of 1/60 s to measure")
         ->check(CLI::PositiveNumber)
         ->type_name("N");
+    render->add_option("--input", *input, "Input script (JSON lines), as for headless runs")
+        ->type_name("FILE");
     AddCommonOptions(*render, *args, "Store file (default: a fresh game in memory)");
-    render->callback([args, frames] {
+    render->callback([args, frames, input] {
         Guarded([&] {
             Log::SetMinimumLevel(Log::Level::Warning);
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
+            std::unique_ptr<IInputSource> script = ScriptOf(*input);
             auto store = OpenStore(*args, true);
             const WindowOptions options = OptionsOf(*args, false);
             WindowHost host(*store, options, args->Seed);
             host.SetSceneFile(args->Scene);
-            const WindowHost::Timings t = host.Measure(*frames);
+            const WindowHost::Timings t = host.Measure(*frames, std::move(script));
             auto ms = [](double seconds) { return seconds * 1000.0; };
             std::cout << fmt::format(
                 "{}x{}, {} frames, {} meshes in the last frame\n"

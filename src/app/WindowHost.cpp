@@ -86,12 +86,16 @@ void WindowHost::Play() {
     _world.Quit();
 }
 
-void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
-                         const std::filesystem::path& png) {
+void WindowHost::UseScript(std::unique_ptr<IInputSource> input) {
     if (input) {
         _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
             std::move(input), Vec2(_window.Width(), _window.Height())));
     }
+}
+
+void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
+                         const std::filesystem::path& png) {
+    UseScript(std::move(input));
     LoadFirstScene();
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);
@@ -106,7 +110,8 @@ void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
     _world.Quit();
 }
 
-WindowHost::Timings WindowHost::Measure(int frames) {
+WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource> input) {
+    UseScript(std::move(input));
     LoadFirstScene();
     Timings total;
     for (int i = 0; i < frames; ++i) {

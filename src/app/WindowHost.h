@@ -47,9 +47,12 @@ public:
         double Present = 0.0;   // the buffer swap
         int Meshes = 0;         // drawn in the last frame
     };
-    Timings Measure(int frames);
+    // `input` as for Capture, so a scripted run can be measured rather than a standing runner.
+    Timings Measure(int frames, std::unique_ptr<IInputSource> input);
 
 private:
+    // A script's screen positions are fitted to the window.
+    void UseScript(std::unique_ptr<IInputSource> input);
     void PumpEvents(bool feedInput);
     void LoadFirstScene();
 
