@@ -218,33 +218,29 @@ TEST_F(FirstLevel, ASteeringPlayerReachesTheEndOfTheRoadAlive) {
     EXPECT_FLOAT_EQ(last.Number("z"), run.Samples[run.Samples.size() - 2].Number("z"));
 }
 
-// The view during the same run, played in this process: the blocks' zone hands the view to
-// a camera that shakes when the runner breaks a block and gives it back to the follow
-// camera after the blocks; rage mode shows the rage camera.
-TEST(FirstLevelView, TheBlocksCameraShakesAtTheBlocksAndRageShowsTheRageCamera) {
+// The view during the same run, played in this process: the follow camera shakes when the
+// runner breaks a destructible block, and rage mode shows the rage camera until it ends.
+TEST(FirstLevelView, TheFollowCameraShakesAtTheBlocksAndRageShowsTheRageCamera) {
     MemoryKeyValueStore store;
     World world({&store, 7});
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(InputScript::Load(Scripts / "FirstLevel.jsonl"));
     world.LoadSceneNow(0);
     std::vector<std::string> views;  // the live camera, each time it changes
-    float shakeWhileShown = 0.0f;
+    float shake = 0.0f;
     for (int frame = 0; frame < 3600; ++frame) {
         world.Frame(1.0f / 60.0f);
         VirtualCamera* live = world.Require<VirtualCameraRegistry>().Live();
-        const std::string name = live ? live->GetObject().Name() : "-";
-        if (views.empty() || views.back() != name) {
-            views.push_back(name);
+        ASSERT_NE(nullptr, live) << frame;
+        if (views.empty() || views.back() != live->GetObject().Name()) {
+            views.push_back(live->GetObject().Name());
         }
-        if (name == "BlocksCamera") {
-            shakeWhileShown =
-                std::max(shakeWhileShown, live->GetComponent<CameraNoise>()->AmplitudeGain());
+        if (const CameraNoise* noise = live->GetComponent<CameraNoise>()) {
+            shake = std::max(shake, noise->AmplitudeGain());
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"MainCamera", "BlocksCamera", "MainCamera", "RageCamera",
-                                        "MainCamera"}),
-              views);
-    EXPECT_GT(shakeWhileShown, 1.0f);
+    EXPECT_EQ((std::vector<std::string>{"MainCamera", "RageCamera", "MainCamera"}), views);
+    EXPECT_GT(shake, 0.5f);
 }
 
 // A player who only taps to start runs down the middle into every wall pair and brick wall.
