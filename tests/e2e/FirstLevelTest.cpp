@@ -87,8 +87,8 @@ void ReadTrace(const std::string& out, Level1Run& run) {
     }
 }
 
-// A new game booted headless: the boot scene opens the saved level, level 1, and the script
-// (empty: no input but the start tap) plays it.
+// A new game booted headless: the boot scene opens the saved level, level 1, which the
+// pointer script plays; then the money the store kept.
 Level1Run PlayLevel1(const std::filesystem::path& script, int frames) {
     test::TempDir dir;
     const std::string store = (dir.Path() / "store.db").string();
