@@ -69,7 +69,10 @@ void HealthDisplay::LateUpdate() {
     if (glm::dot(toCamera, toCamera) <= 1e-12f) {
         return;
     }
-    self.SetRotation(Rotation::LookRotation(toCamera));
+    // A canvas is read looking along its forward axis, as the camera looks along its own; so
+    // the display faces the camera with its forward pointing away from it, and its bar fills
+    // from the viewer's left.
+    self.SetRotation(Rotation::LookRotation(-toCamera));
     self.SetPosition(self.Position() + glm::normalize(toCamera) * _moveToCameraDistance);
 }
 

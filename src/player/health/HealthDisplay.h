@@ -47,7 +47,7 @@ public:
 protected:
     // The creation step: finds the bar and the number.
     void Awake() override;
-    // The after-frame step: faces the camera, then moves towards it by
+    // The after-frame step: turns its readable face to the camera, then moves towards it by
     // `_moveToCameraDistance`. The moves add up from frame to frame.
     void LateUpdate() override;
     void OnDestroy() override;
