@@ -64,6 +64,12 @@ void PlayerHealthDisplay::Start() {
 }
 
 void PlayerHealthDisplay::LateUpdate() {
+    // The player raises no notice when the rage evolution ends; without this the display
+    // would stay at the rage height above the monster's own size for the rest of the level.
+    if (_inRageHeight && !(_player && _player->IsRange())) {
+        _inRageHeight = false;
+        _offset.y = _heightOutsideRage;
+    }
     GetTransform().SetLocalPosition(_offset);
     HealthDisplay::LateUpdate();
 }
@@ -80,10 +86,15 @@ void PlayerHealthDisplay::SetOffset(float offset) {
 
 void PlayerHealthDisplay::OnScaleChanged(float scale) {
     _offset += Vec3(0.0f, scale, 0.0f);
+    _heightOutsideRage += scale;
     GetTransform().SetLocalPosition(_offset);
 }
 
 void PlayerHealthDisplay::OnRageEvolutionSet(float offset) {
+    if (!_inRageHeight) {
+        _inRageHeight = true;
+        _heightOutsideRage = _offset.y;
+    }
     SetOffset(offset);
 }
 

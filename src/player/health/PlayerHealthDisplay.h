@@ -14,7 +14,8 @@ class Player;
 // evolution's health band, from the value at which the monster falls back to the one at
 // which it evolves (from the back value to the present health on the last evolution of a
 // chain), and it sits at `_offset` under the runner: at the monster's own height, one size
-// step higher per heal and lower per hit, and at the rage height in the rage evolution.
+// step higher per heal and lower per hit, and at the rage height in the rage evolution (back
+// at its own height, less the hits taken meanwhile, once that ends).
 // It shows the player's health as installed when it is created. Without a camera set it
 // faces the scene's first active Camera, the one that draws the level.
 class PlayerHealthDisplay final : public HealthDisplay {
@@ -52,6 +53,10 @@ private:
     Vec3 _offset{0.0f};
     ObjectRef<mr::Player> _player;
     SubscriptionSet _playerSubscriptions;
+    // While the display sits at the rage height: the height to go back to when the rage
+    // evolution ends, moved by the size steps taken meanwhile.
+    bool _inRageHeight = false;
+    float _heightOutsideRage = 0.0f;
 };
 
 }  // namespace mr

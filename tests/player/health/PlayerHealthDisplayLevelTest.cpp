@@ -19,7 +19,8 @@ namespace {
 
 // Level 1 played in this process with the steered run of the first-level script: the
 // player's display shows the health the level installed in the player (not a plain one made
-// before it), above the runner and facing the scene's camera, every frame until it hides.
+// before it), above the runner and facing the scene's camera, every frame until it hides; it
+// comes back down from the rage height when the rage evolution ends.
 TEST(PlayerHealthDisplayInLevel, ShowsThePlayersHealthAboveTheRunnerFacingTheCamera) {
     MemoryKeyValueStore store;
     World world({&store, 7});
@@ -29,7 +30,7 @@ TEST(PlayerHealthDisplayInLevel, ShowsThePlayersHealthAboveTheRunnerFacingTheCam
     world.Require<Input>().SetSource(InputScript::Load(script));
     world.LoadSceneNow(0);
     int checked = 0;
-    for (int frame = 0; frame < 1200; ++frame) {
+    for (int frame = 0; frame < 3600; ++frame) {
         world.Frame(1.0f / 60.0f);
         auto* display = world.FindFirstActive<PlayerHealthDisplay>();
         auto* player = world.FindFirstActive<Player>();
@@ -44,6 +45,10 @@ TEST(PlayerHealthDisplayInLevel, ShowsThePlayersHealthAboveTheRunnerFacingTheCam
         ASSERT_EQ(&camera->GetObject(), display->Camera());
         const Vec3 above = display->GetTransform().Position() - player->GetTransform().Position();
         ASSERT_GT(above.y, 2.0f) << frame;
+        // Raised to the rage height only while the rage evolution lasts.
+        if (!player->IsRange()) {
+            ASSERT_LT(above.y, 5.0f) << frame;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 300);

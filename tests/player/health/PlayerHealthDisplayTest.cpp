@@ -96,8 +96,15 @@ TEST_F(PlayerHealthDisplayTest, SitsAtTheMonstersHeightAndFollowsHealsHitsAndRag
 
     rig.player->SetRageEvolution(*rig.small->Evolution());
     EXPECT_FLOAT_EQ(8.0f, Height());
+    rig.player->TakeDamage(1);  // shrinks the monster in rage mode too
+    EXPECT_FLOAT_EQ(7.9f, Height());
+    rig.Frame();
+    EXPECT_FLOAT_EQ(7.9f, Height());
     rig.player->ResetRagerEvolution();
-    rig.player->ApplyHealth(10);  // 22: evolves into the middle body
+    rig.Frame();  // back above the monster's own size
+    EXPECT_FLOAT_EQ(2.8f, Height());
+
+    rig.player->ApplyHealth(12);  // 23: evolves into the middle body
     EXPECT_FLOAT_EQ(3.5f, Height());
 }
 
