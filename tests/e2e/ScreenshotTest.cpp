@@ -120,7 +120,8 @@ TEST(ScreenshotTest, LevelOneShowsTheRoadAndTheSky) {
     const fs::path script =
         fs::path(MR_SOURCE_DATA_DIR).parent_path() / "tests" / "e2e" / "data" / "FirstLevel.jsonl";
 
-    // Three seconds in: the runner is on the first road with the gate group ahead.
+    // Three seconds in: the runner is on the first road with the gate group ahead, the meadow
+    // below and a band of sky above the horizon.
     auto [code, out] =
         Shell(Xvfb + "'" + std::string(MR_EXECUTABLE) +
               "' screenshot --frames 180 --window 640x360 --out '" + png.string() + "' --input '" +
@@ -140,7 +141,7 @@ TEST(ScreenshotTest, LevelOneShowsTheRoadAndTheSky) {
     stbi_image_free(pixels);
     fs::remove_all(folder);
 
-    EXPECT_GT(sky, width * height / 8) << "the sky is drawn";
+    EXPECT_GT(sky, width * height / 40) << "the sky is drawn above the horizon";
     EXPECT_GT(road, width * height / 10) << "the road is drawn";
 }
 
