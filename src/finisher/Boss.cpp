@@ -36,6 +36,7 @@ void Boss::Awake() {
 
 void Boss::Initialize(int health) {
     _health = std::make_shared<mr::Health>(health);
+    _dead = false;
     if (HealthDisplay* display = GetComponentInChildren<HealthDisplay>()) {
         display->Initialize(_health);
         Camera* camera = GetWorld().FindFirstActive<Camera>();

@@ -25,8 +25,8 @@ class Boss : public Component {
     MR_COMPONENT(Boss)
 
 public:
-    // A new health of `health`, shown on the health display among the boss's children (if any),
-    // which faces the first active camera.
+    // A new health of `health` (a living boss again), shown on the health display among the
+    // boss's children (if any), which faces the first active camera.
     void Initialize(int health);
 
     // Starts the attack routine: the boss tries a random attack every frame, so it punches
