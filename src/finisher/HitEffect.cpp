@@ -1,7 +1,5 @@
 #include "finisher/HitEffect.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/scene/TypeRegistry.h"
@@ -11,11 +9,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(HitEffect);
 
 void HitEffect::Awake() {
-    _particleSystem = GetComponent<ParticleEffect>();
-    if (!_particleSystem) {
-        throw std::logic_error("HitEffect on \"" + GetObject().Path() +
-                               "\" has no ParticleEffect on its object");
-    }
+    _particleSystem = &RequireComponent<ParticleEffect>();
 }
 
 ParticleEffect* HitEffect::ParticleSystem() const {

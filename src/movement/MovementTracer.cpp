@@ -1,7 +1,5 @@
 #include "movement/MovementTracer.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
@@ -12,11 +10,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(MovementTracer);
 
 void MovementTracer::Awake() {
-    _movement = GetComponent<MovementSystem>();
-    if (!_movement) {
-        throw std::invalid_argument("MovementTracer on \"" + GetObject().Path() +
-                                    "\" needs a MovementSystem on the same object");
-    }
+    _movement = &RequireComponent<MovementSystem>();
 }
 
 void MovementTracer::OnEnable() {

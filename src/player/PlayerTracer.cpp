@@ -1,7 +1,5 @@
 #include "player/PlayerTracer.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
@@ -14,11 +12,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(PlayerTracer);
 
 void PlayerTracer::Awake() {
-    _player = GetComponent<Player>();
-    if (!_player) {
-        throw std::logic_error("PlayerTracer on \"" + GetObject().Path() +
-                               "\" needs a Player on the same object");
-    }
+    _player = &RequireComponent<Player>();
 }
 
 void PlayerTracer::OnEnable() {

@@ -1,7 +1,5 @@
 #include "movement/demo/RestartButton.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -12,11 +10,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(RestartButton);
 
 void RestartButton::Awake() {
-    _selfButton = GetComponent<Button>();
-    if (!_selfButton) {
-        throw std::invalid_argument("RestartButton on \"" + GetObject().Path() +
-                                    "\" needs a Button on the same object");
-    }
+    _selfButton = &RequireComponent<Button>();
 }
 
 void RestartButton::OnEnable() {

@@ -22,11 +22,7 @@ void PathSegment::Fields(FieldVisitor& v) {
 }
 
 void PathSegment::Awake() {
-    _pathCreator = GetComponent<PathCreator>();
-    if (!_pathCreator) {
-        throw std::invalid_argument(std::string(TypeName()) + " on \"" + GetObject().Path() +
-                                    "\" needs a PathCreator on the same object");
-    }
+    _pathCreator = &RequireComponent<PathCreator>();
     OnAwake();
 }
 

@@ -16,11 +16,7 @@ void RoadSegment::Fields(FieldVisitor& v) {
 }
 
 void RoadSegment::OnAwake() {
-    _roadMesh = GetComponent<RoadMeshCreator>();
-    if (!_roadMesh) {
-        throw std::invalid_argument("RoadSegment on \"" + GetObject().Path() +
-                                    "\" needs a RoadMeshCreator on the same object");
-    }
+    _roadMesh = &RequireComponent<RoadMeshCreator>();
 }
 
 float RoadSegment::Width() const {

@@ -65,6 +65,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // The T on the owning object, for components that cannot work without it. Throws
+    // std::logic_error naming this type, the object and T when the scene or template left it out.
+    template <class T>
+    T& RequireComponent() const;
 
     // Timed routines owned by this component; they end when its object is deactivated or
     // destroyed. The first step runs inside this call. Throws std::logic_error on an inactive

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -162,6 +163,18 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 T* Component::GetComponentInParent() const {
     return _object->GetComponentInParent<T>();
+}
+template <class T>
+T& Component::RequireComponent() const {
+    if (T* found = _object->GetComponent<T>()) {
+        return *found;
+    }
+    throw std::logic_error(
+        std::string(TypeName()) + " on \"" + _object->Path() + "\" needs " +
+        (std::string_view("AEIOU").find(T::StaticTypeName.front()) == std::string_view::npos
+             ? "a "
+             : "an ") +
+        std::string(T::StaticTypeName) + " on the same object");
 }
 
 }  // namespace mr

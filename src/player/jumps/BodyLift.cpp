@@ -1,7 +1,5 @@
 #include "player/jumps/BodyLift.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/paths/SplineFollower.h"
 #include "platform/scene/TypeRegistry.h"
@@ -12,11 +10,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(BodyLift);
 
 void BodyLift::Awake() {
-    _splineFollower = GetComponent<SplineFollower>();
-    if (!_splineFollower) {
-        throw std::logic_error("BodyLift on \"" + GetObject().Path() +
-                               "\" needs a SplineFollower on the same object");
-    }
+    _splineFollower = &RequireComponent<SplineFollower>();
 }
 
 void BodyLift::Start() {

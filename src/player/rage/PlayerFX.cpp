@@ -1,7 +1,5 @@
 #include "player/rage/PlayerFX.h"
 
-#include <stdexcept>
-
 #include "platform/core/SceneObject.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/scene/TypeRegistry.h"
@@ -18,11 +16,7 @@ void PlayerFX::Fields(FieldVisitor& v) {
 }
 
 void PlayerFX::Awake() {
-    _player = GetComponent<Player>();
-    if (!_player) {
-        throw std::logic_error("PlayerFX on \"" + GetObject().Path() +
-                               "\" needs a Player on the same object");
-    }
+    _player = &RequireComponent<Player>();
     if (ParticleEffect* effect = _evolutionEffect.Get()) {
         effect->SetPlayOnCreation(false);
     }

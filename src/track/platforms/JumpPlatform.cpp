@@ -1,6 +1,5 @@
 #include "track/platforms/JumpPlatform.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/animation/Animator.h"
@@ -22,11 +21,7 @@ void JumpPlatform::Fields(FieldVisitor& v) {
 }
 
 void JumpPlatform::Start() {
-    _animator = GetComponent<Animator>();
-    if (!_animator) {
-        throw std::logic_error("JumpPlatform on \"" + GetObject().Path() +
-                               "\" needs an Animator on its object");
-    }
+    _animator = &RequireComponent<Animator>();
 }
 
 void JumpPlatform::OnTriggerEnter(Collider& other) {

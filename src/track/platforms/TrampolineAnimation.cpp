@@ -1,6 +1,5 @@
 #include "track/platforms/TrampolineAnimation.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/animation/Animator.h"
@@ -14,11 +13,7 @@ namespace mr {
 MR_REGISTER_COMPONENT(TrampolineAnimation);
 
 void TrampolineAnimation::Awake() {
-    _animator = GetComponent<Animator>();
-    if (!_animator) {
-        throw std::logic_error("TrampolineAnimation on \"" + GetObject().Path() +
-                               "\" needs an Animator on its object");
-    }
+    _animator = &RequireComponent<Animator>();
 }
 
 void TrampolineAnimation::OnTriggerEnter(Collider& other) {

@@ -35,6 +35,16 @@ TEST_F(LookupTest, BaseClassFindsDerivedKindAndDerivedDoesNotFindBase) {
     EXPECT_EQ(all, (std::vector<ProbeKind*>{kindA, subA1, kindB1}));
 }
 
+TEST_F(LookupTest, RequireComponentTakesItsOwnObjectsOrNamesWhatIsMissing) {
+    EXPECT_EQ(&subA1->RequireComponent<ProbeKind>(), subA1);
+    try {
+        kindA->RequireComponent<ProbeSubKind>();  // only its child has one
+        FAIL() << "a missing component was not reported";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "ProbeKind on \"Root/A\" needs a ProbeSubKind on the same object");
+    }
+}
+
 TEST_F(LookupTest, InChildrenIsDepthFirstWithItselfFirst) {
     // Depth first: all of A's subtree before B, so A1 (deeper) comes before B (shallower).
     auto* onB = b->AddComponent<ProbeSubKind>();
