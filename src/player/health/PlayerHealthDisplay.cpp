@@ -109,6 +109,9 @@ void PlayerHealthDisplay::OnEvolutionChanged(Evolution& evolution) {
                                                         : evolution.CountHealthToNextEvolution()));
     }
     OnHealthChanged(CurrenHealth());
+    // A change of monster happens only outside rage (at its end at the latest): the new
+    // monster's own height replaces the one remembered from before rage.
+    _inRageHeight = false;
     SetOffsetToMonster();
 }
 

@@ -108,6 +108,20 @@ TEST_F(PlayerHealthDisplayTest, SitsAtTheMonstersHeightAndFollowsHealsHitsAndRag
     EXPECT_FLOAT_EQ(3.5f, Height());
 }
 
+// A hit in rage that crosses the back threshold changes the monster only when rage ends; the
+// monster taken then sets the height, not the one remembered from before rage.
+TEST_F(PlayerHealthDisplayTest, TheMonsterTakenWhenRageEndsSetsTheHeight) {
+    rig.player->SetNextEvolution(rig.middle);  // 15 health, on the middle body's back threshold
+    rig.player->SetRageEvolution(*rig.middle->Evolution());
+    rig.player->TakeDamage(1);
+    ASSERT_EQ(rig.middle, rig.player->CurrentMonster()) << "no change of monster in rage";
+    rig.Frame();
+    rig.player->ResetRagerEvolution();
+    ASSERT_EQ(rig.small, rig.player->CurrentMonster());
+    rig.Frame();
+    EXPECT_FLOAT_EQ(3.0f, Height());
+}
+
 TEST_F(PlayerHealthDisplayTest, ReEnablingListensToThePlayerButNoLongerToTheHealth) {
     rig.player->SetNextEvolution(rig.small);
     display->SetEnabled(false);
