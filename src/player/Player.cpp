@@ -11,6 +11,7 @@
 #include "player/health/Health.h"
 #include "player/monsters/Evolution.h"
 #include "player/monsters/Monster.h"
+#include "services/ads/ADSManager.h"
 #include "services/haptics/Haptic.h"
 
 namespace mr {
@@ -35,6 +36,11 @@ void Player::Operations(OperationTable& table) {
 }
 
 void Player::Awake() {
+    // A rewarded ad ready by the level's end. A scene started without the boot scene has no
+    // ad manager, and the level plays without ads.
+    if (ADSManager* ads = ADSManager::Instance()) {
+        ads->LoadRewardedAd();
+    }
     _haptic = GetComponent<Haptic>();
     _playerMove = GetComponent<mr::PlayerMove>();
     _currentMonster = _startMonster;
