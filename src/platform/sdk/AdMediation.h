@@ -22,7 +22,8 @@ public:
 
     IAdsSdk& Sdk() { return *_sdk; }
 
-    void SampleInput() override { _sdk->DeliverCallbacks(); }
+    // What a callback's handler throws is logged; the frame and the other callbacks go on.
+    void SampleInput() override;
 
 private:
     std::unique_ptr<IAdsSdk> _sdk;

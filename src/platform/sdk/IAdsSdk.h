@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/events/Event.h"
@@ -77,8 +79,10 @@ public:
     virtual void HideBanner(const std::string& adUnitId) = 0;
 
     // Raises the callbacks that are due, in the order the SDK produced them. The host calls it
-    // once a frame on the main thread; callbacks never run inside the other calls.
-    virtual void DeliverCallbacks() = 0;
+    // once a frame on the main thread; callbacks never run inside the other calls. What a
+    // handler throws goes to `onError`, and the delivery goes on with the next callback.
+    using ErrorHandler = std::function<void(std::exception_ptr error)>;
+    virtual void DeliverCallbacks(const ErrorHandler& onError) = 0;
 
     Event<> Initialized;
     InterstitialCallbacks Interstitial;

@@ -86,7 +86,7 @@ const SimulatedAds::Banner* SimulatedAds::FindBanner(const std::string& adUnitId
     return it == _banners.end() ? nullptr : &it->second;
 }
 
-void SimulatedAds::DeliverCallbacks() {
+void SimulatedAds::DeliverCallbacks(const ErrorHandler& onError) {
     // Only what is due now and was queued before this delivery: a callback's handler that
     // asks for more (a reload after a close) hears back on a later delivery.
     const double now = _clock.NowPrecise();
@@ -99,7 +99,11 @@ void SimulatedAds::DeliverCallbacks() {
         return a.Due != b.Due ? a.Due < b.Due : a.Sequence < b.Sequence;
     });
     for (Pending& p : due) {
-        p.Raise();
+        try {
+            p.Raise();
+        } catch (...) {
+            onError(std::current_exception());
+        }
     }
 }
 

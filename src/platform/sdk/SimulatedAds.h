@@ -63,7 +63,7 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
 
-    void DeliverCallbacks() override;
+    void DeliverCallbacks(const ErrorHandler& onError) override;
 
     // --- controls for tests and scripted runs ---
     // The next `count` loads of that kind that start fail.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/SimulatedAds.h"
 
@@ -108,6 +109,18 @@ TEST_F(SimulatedAdsTest, ShownAdsAreDisplayedThenClosedAndOnlyOneIsOnScreen) {
     RunUntil(9.3);
     EXPECT_EQ((std::vector<std::string>{"InterDisplayed " + u, "InterHidden " + u}), TakeJournal());
     EXPECT_FALSE(ads->IsInterstitialReady(Unit));
+}
+
+TEST_F(SimulatedAdsTest, AThrowingHandlerIsLoggedAndTheOtherCallbacksStillCome) {
+    Subscription failing = ads->Interstitial.Loaded.Connect(
+        [](const std::string&, const AdInfo&) { throw std::runtime_error("screen broke"); });
+    ads->LoadInterstitial(Unit);
+    ads->LoadRewardedAd(Unit);
+    LogCapture log;
+    EXPECT_NO_THROW(RunUntil(1.1));
+    EXPECT_TRUE(log.Contains("ad SDK callback failed: screen broke"));
+    const std::string u(Unit);
+    EXPECT_EQ((std::vector<std::string>{"InterLoaded " + u, "RewardedLoaded " + u}), TakeJournal());
 }
 
 }  // namespace
