@@ -339,5 +339,18 @@ TEST_F(ADSManagerTest, OneManagerForTheAppAcrossSceneLoadsWithItsRetries) {
     EXPECT_NEAR(3.0, loads[1], FrameSlack);
 }
 
+TEST_F(ADSManagerTest, WithBadSettingsTheManagerStartsNothingAndRefusesEveryRequest) {
+    data.Write("settings/ads.json", R"({"SdkKey": "short"})");
+    LogCapture log;
+    Start(1);
+    EXPECT_TRUE(log.Contains("SdkKey must be 86"));
+    EXPECT_TRUE(ads->LoadCalls().empty());
+    EXPECT_EQ(nullptr, ads->FindBanner(BannerId));
+    RunUntil(2.0);
+    EXPECT_FALSE(manager->ShowInterstitial("Victory"));
+    EXPECT_FALSE(manager->ShowRewarded("double"));
+    EXPECT_EQ((std::vector<std::string>{"AdHidden"}), TakeJournal());
+}
+
 }  // namespace
 }  // namespace mr
