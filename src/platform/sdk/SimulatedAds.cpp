@@ -1,6 +1,7 @@
 #include "platform/sdk/SimulatedAds.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Time.h"
 
