@@ -133,11 +133,11 @@ TEST_F(PlayerTest, RageModeRefusesEvolutionAndKeepsTheRememberedSize) {
     EXPECT_FLOAT_EQ(1.6f, Scale(rig.small));
     EXPECT_EQ(rig.small, rig.player->CurrentMonster());
     EXPECT_TRUE(entries.empty());
-    // A hit shrinks from the rage scale, and that becomes the remembered size.
+    // A hit shrinks the remembered size, not the rage scale, and the check shows that size.
     rig.player->SetRageEvolution(rage);
     rig.player->TakeDamage(1);  // 25
-    EXPECT_FLOAT_EQ(2.9f, Scale(rig.small));
-    EXPECT_FLOAT_EQ(2.9f, rig.small->CurrentScale());
+    EXPECT_FLOAT_EQ(1.5f, Scale(rig.small));
+    EXPECT_FLOAT_EQ(1.5f, rig.small->CurrentScale());
     EXPECT_EQ(rig.small, rig.player->CurrentMonster());
     rig.player->ResetRagerEvolution();
     EXPECT_FALSE(rig.player->IsRange());

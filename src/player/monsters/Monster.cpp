@@ -178,6 +178,11 @@ void Monster::Increase(float step) {
 }
 
 void Monster::Decrease(float step) {
+    // In rage the body is drawn at the rage size: a hit shrinks the size it returns to, or the
+    // body would keep nearly the rage size once rage ends.
+    if (const mr::Player* player = _player.Get(); player != nullptr && player->IsRange()) {
+        SetCurrentScale();
+    }
     _currentScale = RequiredScale().Decrease(step, RequiredEvolution());
     SetTransposerOffset(-1.0f);
 }

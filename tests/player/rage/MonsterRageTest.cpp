@@ -58,5 +58,20 @@ TEST(MonsterRage, BrickWallsCostNothingInRage) {
     }
 }
 
+// A hit in rage shrinks the body from the size it has outside rage, not from the rage size: once
+// rage ends the body stays within its own evolution's sizes.
+TEST(MonsterRage, AHitInRageLeavesTheBodyItsOwnSizeAfterRage) {
+    RageScene s(0.25f);
+    const float step = s.rig.player->ChangeSizeOfCurrentMonster();
+    s.rig.player->ApplyHealth(1);
+    s.rig.player->ApplyHealth(1);  // grown two steps
+    s.rage->AddForce(1.0f);
+    ASSERT_EQ(s.BoyScale(), s.rage->RangeEvolution()->MinScale());
+    s.rig.player->TakeDamage(1);
+    s.rig.Frame(4);
+    ASSERT_FALSE(s.rage->IsActive());
+    EXPECT_FLOAT_EQ(s.BoyScale(), 1.0f + step);
+}
+
 }  // namespace
 }  // namespace mr
