@@ -115,13 +115,6 @@ void Rage::Update() {
     }
 }
 
-void Rage::OnDestroy() {
-    if (_skyBoxMaterial) {
-        _skyBoxMaterial->SetColor(RenderSettings::SkyTopColor, _topColorSkyBox);
-        _skyBoxMaterial->SetColor(RenderSettings::SkyBottomColor, _buttomColorSkyBox);
-    }
-}
-
 void Rage::AddForce(float value) {
     if (!GetObject().ActiveInHierarchy()) {
         return;

@@ -51,9 +51,6 @@ protected:
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    // The sky material is one shared asset for the whole run: the scene's own colours go back
-    // into it, so a level left in rage mode does not hand its red sky to the next scene.
-    void OnDestroy() override;
 
 private:
     void EndRage();

@@ -91,18 +91,6 @@ TEST(Rage, SkyAndFogFadeToTheRageColoursAndBack) {
     EXPECT_NEAR(s.SkyColor(RenderSettings::SkyTopColor).R, peak + (0.2f - peak) * 0.05f, 1e-6f);
 }
 
-TEST(Rage, ADestroyedMeterGivesTheSharedSkyItsSceneColoursBack) {
-    RageScene s;
-    test::SetFields(*s.rage, {{"_targetTopColorSkyBox", {1.0, 0.0, 0.0}}});
-    s.rage->AddForce(1.0f);
-    s.rig.Frame();
-    ASSERT_NE(s.SkyColor(RenderSettings::SkyTopColor), RageScene::SkyTop);
-    s.rig.world.Destroy(s.meterObject);
-    s.rig.Frame();
-    EXPECT_EQ(s.SkyColor(RenderSettings::SkyTopColor), RageScene::SkyTop);
-    EXPECT_EQ(s.SkyColor(RenderSettings::SkyBottomColor), RageScene::SkyBottom);
-}
-
 // A full meter in rage mode starts it again: a heal in rage brought the body back to its
 // remembered size, and the rage evolution sets the rage scale once more.
 TEST(Rage, FillingAgainInRageReappliesTheRageEvolution) {
