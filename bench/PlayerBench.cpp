@@ -11,11 +11,12 @@
 namespace mr {
 namespace {
 
-// One frame of the level scene while the player runs: the full player rig (all 43 monster
-// bodies present, one active), its movement, steering, jumps and camera, and the road.
-// Every 600 frames the runner is put back at the start of the road, outside the timing, so
+// Frames of the level scene while the player runs: the full player rig (all 43 monster bodies
+// present, one active), its movement, steering, jumps and camera, and the road. With
+// `jumpEvery` > 0 a new jump starts every that many frames. Every 588 frames (a whole number
+// of 42-frame jumps) the runner is put back at the start of the road, outside the timing, so
 // every timed frame is a running one.
-void BM_LevelFrameWithPlayerRig(benchmark::State& state) {
+void RunLevelFrames(benchmark::State& state, int jumpEvery) {
     MemoryKeyValueStore store;
     World world({&store, 1});
     world.LoadSceneFileNow((DataFolder::Get() / "scenes" / "Level.json").string());
@@ -28,8 +29,11 @@ void BM_LevelFrameWithPlayerRig(benchmark::State& state) {
     player->StartMove();
     int frames = 0;
     for (auto _ : state) {
+        if (jumpEvery > 0 && frames % jumpEvery == 0) {
+            player->JumpUp();
+        }
         world.Frame(1.0f / 60.0f);
-        if (++frames == 600) {
+        if (++frames == 588) {
             state.PauseTiming();
             frames = 0;
             movement->GetTransform().SetPosition(Vec3(0.0f));
@@ -38,7 +42,18 @@ void BM_LevelFrameWithPlayerRig(benchmark::State& state) {
         }
     }
 }
+
+void BM_LevelFrameWithPlayerRig(benchmark::State& state) {
+    RunLevelFrames(state, 0);
+}
 BENCHMARK(BM_LevelFrameWithPlayerRig);
+
+// The same frame while the runner jumps without end (a jump lasts 0.7 s, 42 frames), so every
+// timed frame lifts all the monster bodies of the rig.
+void BM_LevelFrameJumping(benchmark::State& state) {
+    RunLevelFrames(state, 42);
+}
+BENCHMARK(BM_LevelFrameJumping);
 
 }  // namespace
 }  // namespace mr
