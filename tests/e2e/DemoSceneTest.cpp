@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/TraceRead.h"
 
 namespace mr {
 namespace {
 
-struct TraceSample {
-    int Frame = 0;
-    std::map<std::string, std::string> Keys;
-    float Number(const std::string& key) const { return std::stof(Keys.at(key)); }
-};
+using TraceSample = test::TraceEntry;
 
 // The `t` and `e` lines of a trace: samples, and events as "<name> <keys>" in order.
 struct Trace {
@@ -24,26 +20,16 @@ struct Trace {
 
 Trace ParseTrace(const std::string& out) {
     Trace trace;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        int frame = 0;
-        words >> kind >> frame;
-        if (kind == "t") {
-            TraceSample sample{frame, {}};
-            std::string pair;
-            while (words >> pair) {
-                size_t eq = pair.find('=');
-                sample.Keys[pair.substr(0, eq)] = pair.substr(eq + 1);
-            }
-            trace.Samples.push_back(sample);
-        } else if (kind == "e") {
-            std::string rest;
-            std::getline(words, rest);
-            trace.Events.emplace_back(frame, rest.substr(1));
+    for (test::TraceEntry& entry : test::ReadTrace(out)) {
+        if (entry.IsSample()) {
+            trace.Samples.push_back(std::move(entry));
+            continue;
         }
+        std::string text = entry.Event;
+        for (const auto& [key, value] : entry.Keys) {
+            text += " " + key + "=" + value;
+        }
+        trace.Events.emplace_back(entry.Frame, text);
     }
     return trace;
 }

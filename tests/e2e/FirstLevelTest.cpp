@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/TraceRead.h"
 #include "platform/camera/CameraNoise.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/camera/VirtualCameraRegistry.h"
@@ -22,14 +22,7 @@
 namespace mr {
 namespace {
 
-// One line of a run's trace: `t <frame> key=value ...` or `e <frame> <event> key=value ...`.
-struct TraceEntry {
-    int Frame = 0;
-    std::string Event;  // empty for a sample
-    std::map<std::string, std::string> Keys;
-
-    float Number(const std::string& key) const { return std::stof(Keys.at(key)); }
-};
+using test::TraceEntry;
 
 struct Level1Run {
     test::ProcessResult Process;
@@ -65,25 +58,8 @@ struct Level1Run {
 };
 
 void ReadTrace(const std::string& out, Level1Run& run) {
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        TraceEntry entry;
-        words >> kind >> entry.Frame;
-        if (kind != "t" && kind != "e") {
-            continue;
-        }
-        if (kind == "e") {
-            words >> entry.Event;
-        }
-        std::string pair;
-        while (words >> pair) {
-            size_t eq = pair.find('=');
-            entry.Keys[pair.substr(0, eq)] = pair.substr(eq + 1);
-        }
-        (kind == "t" ? run.Samples : run.Events).push_back(std::move(entry));
+    for (TraceEntry& entry : test::ReadTrace(out)) {
+        (entry.IsSample() ? run.Samples : run.Events).push_back(std::move(entry));
     }
 }
 

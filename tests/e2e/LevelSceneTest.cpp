@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/TraceRead.h"
 
 namespace mr {
 namespace {
@@ -14,20 +14,9 @@ namespace {
 // The keys of the `t` lines of a trace, by frame.
 std::map<int, std::map<std::string, std::string>> Samples(const std::string& out) {
     std::map<int, std::map<std::string, std::string>> samples;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        int frame = 0;
-        words >> kind >> frame;
-        if (kind != "t") {
-            continue;
-        }
-        std::string pair;
-        while (words >> pair) {
-            size_t eq = pair.find('=');
-            samples[frame][pair.substr(0, eq)] = pair.substr(eq + 1);
+    for (const test::TraceEntry& entry : test::ReadTrace(out)) {
+        if (entry.IsSample()) {
+            samples[entry.Frame] = entry.Keys;
         }
     }
     return samples;

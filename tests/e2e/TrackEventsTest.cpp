@@ -4,47 +4,14 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/TraceRead.h"
 
 namespace mr {
 namespace {
-
-struct TraceLineRead {
-    char Kind = ' ';  // 't' or 'e'
-    int Frame = 0;
-    std::string Name;  // events only
-    std::map<std::string, std::string> Keys;
-};
-
-std::vector<TraceLineRead> ReadTrace(const std::string& out) {
-    std::vector<TraceLineRead> trace;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        TraceLineRead read;
-        std::string kind;
-        words >> kind >> read.Frame;
-        if (kind != "t" && kind != "e") {
-            continue;
-        }
-        read.Kind = kind[0];
-        if (read.Kind == 'e') {
-            words >> read.Name;
-        }
-        std::string pair;
-        while (words >> pair) {
-            size_t eq = pair.find('=');
-            read.Keys[pair.substr(0, eq)] = pair.substr(eq + 1);
-        }
-        trace.push_back(read);
-    }
-    return trace;
-}
 
 // A straight road with, in this order: a jump platform at z 10, a coin of 5 at 20, a gate
 // group whose left gate stands on the runner's line at 30, a wall of 4 health at 45 and one
@@ -62,35 +29,35 @@ TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
                               "--input", input, "--store", (dir.Path() / "store.db").string()},
                              true);
     ASSERT_EQ(0, run.ExitCode) << run.Out;
-    std::vector<TraceLineRead> trace = ReadTrace(run.Out);
+    std::vector<test::TraceEntry> trace = test::ReadTrace(run.Out);
 
     std::vector<std::string> events;
     std::vector<int> wallHealth;
     std::string gateMonster;
     for (size_t i = 0; i < trace.size(); ++i) {
-        const TraceLineRead& line = trace[i];
-        if (line.Kind != 'e') {
+        const test::TraceEntry& line = trace[i];
+        if (line.IsSample()) {
             continue;
         }
-        if (line.Name == "wall_hit") {
+        if (line.Event == "wall_hit") {
             wallHealth.push_back(std::stoi(line.Keys.at("health")));
             continue;
         }
         // Only the events of the things on this track: others (rage, paths) may come and go.
         static const std::set<std::string> TrackThings{"coin", "gate", "monster_changed",
                                                        "wall_broken", "death"};
-        if (TrackThings.count(line.Name) == 0) {
+        if (TrackThings.count(line.Event) == 0) {
             continue;
         }
-        events.push_back(line.Name);
-        if (line.Name == "coin") {
+        events.push_back(line.Event);
+        if (line.Event == "coin") {
             EXPECT_EQ("5", line.Keys.at("money"));
-        } else if (line.Name == "gate") {
+        } else if (line.Event == "gate") {
             gateMonster = line.Keys.at("monster");
             ASSERT_LT(i + 1, trace.size());
-            EXPECT_EQ("monster_changed", trace[i + 1].Name);
+            EXPECT_EQ("monster_changed", trace[i + 1].Event);
             EXPECT_EQ(gateMonster, trace[i + 1].Keys["monster"]);
-        } else if (line.Name == "wall_broken") {
+        } else if (line.Event == "wall_broken") {
             ASSERT_FALSE(wallHealth.empty());
             EXPECT_EQ(0, wallHealth.back());
         }
@@ -108,8 +75,8 @@ TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
     float lastBodyY = 0.0f;
     std::string lastMonster;
     std::string lastMoney;
-    for (const TraceLineRead& line : trace) {
-        if (line.Kind != 't') {
+    for (const test::TraceEntry& line : trace) {
+        if (!line.IsSample()) {
             continue;
         }
         EXPECT_EQ("0.000", line.Keys.at("y")) << line.Frame;
