@@ -93,34 +93,19 @@ struct PlayerRig {
     static std::shared_ptr<Evolution> Make(const Evolution::Values& values) {
         return std::make_shared<Evolution>(values);
     }
-    static Evolution::Values StartValues() {
+    // An evolution's health band, speed and field of view; the rest at their defaults.
+    static Evolution::Values Band(int back, int next, float speed = 8.0f, float fov = 60.0f) {
         Evolution::Values v;
-        v.CountHealthToBackEvolution = 0;
-        v.CountHealthToNextEvolution = 20;
+        v.CountHealthToBackEvolution = back;
+        v.CountHealthToNextEvolution = next;
+        v.MoveSpeed = speed;
+        v.Fov = fov;
         return v;
     }
-    static Evolution::Values SmallValues() {
-        Evolution::Values v;
-        v.CountHealthToBackEvolution = 10;
-        v.CountHealthToNextEvolution = 20;
-        return v;
-    }
-    static Evolution::Values MiddleValues() {
-        Evolution::Values v;
-        v.CountHealthToBackEvolution = 15;
-        v.CountHealthToNextEvolution = 30;
-        v.MoveSpeed = 9.0f;
-        v.Fov = 65.0f;
-        return v;
-    }
-    static Evolution::Values BigValues() {
-        Evolution::Values v;
-        v.CountHealthToBackEvolution = 25;
-        v.CountHealthToNextEvolution = 40;
-        v.MoveSpeed = 10.0f;
-        v.Fov = 70.0f;
-        return v;
-    }
+    static Evolution::Values StartValues() { return Band(0, 20); }
+    static Evolution::Values SmallValues() { return Band(10, 20); }
+    static Evolution::Values MiddleValues() { return Band(15, 30, 9.0f, 65.0f); }
+    static Evolution::Values BigValues() { return Band(25, 40, 10.0f, 70.0f); }
 
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
