@@ -74,6 +74,8 @@ public:
     // Unless the player is in the rage evolution, the brick wall's damage off the player and
     // its reward onto the rage meter.
     void OnBrickWallEnter(mr::BrickWall& brickWall);
+    // A breakable trap touched: its reward goes onto the rage meter.
+    void OnTrap(float reward);
     // Smashes the wall group marked by a wall touched in rage mode, if any. Marking a group
     // schedules it for the scheduler's next pass, so the group bursts in the same frame.
     void RangeAttack();

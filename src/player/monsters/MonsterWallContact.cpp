@@ -1,5 +1,5 @@
-// The monster's contacts with walls, brick walls and wall groups: one part of Monster kept
-// apart from its body switching and sizing.
+// The monster's contacts with walls, brick walls, wall groups, traps and fences: one part of
+// Monster kept apart from its body switching and sizing.
 #include <glm/geometric.hpp>
 
 #include "movement/input/PlayerMove.h"
@@ -11,6 +11,7 @@
 #include "player/monsters/Evolution.h"
 #include "player/monsters/Monster.h"
 #include "player/rage/Rage.h"
+#include "track/traps/TrapKinds.h"
 #include "track/walls/BrickWall.h"
 #include "track/walls/GroupWalls.h"
 #include "track/walls/Wall.h"
@@ -77,7 +78,10 @@ void Monster::OnTriggerExit(Collider& other) {
     if (!_isRange && (!_isHitBoss || (isWall && !IsRaging()))) {
         RequiredPlayerMove().SetSpeed(RequiredEvolution().MoveSpeed());
     }
-    // Leaving a fence starts the run animation again once fences exist.
+    // A fence stops nothing for good: past it, the monster runs on.
+    if (other.GetObject().GetComponent<mr::Fence>() != nullptr) {
+        RequiredAnimator().Run();
+    }
 }
 
 void Monster::Update() {
@@ -97,6 +101,10 @@ void Monster::OnBrickWallEnter(mr::BrickWall& brickWall) {
     }
     player.TakeDamage(brickWall.Damage());
     AddRage(brickWall.Reward());
+}
+
+void Monster::OnTrap(float reward) {
+    AddRage(reward);
 }
 
 void Monster::RangeAttack() {
