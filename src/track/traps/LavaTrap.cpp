@@ -34,9 +34,12 @@ void LavaTrap::OnTriggerEnter(Collider& other) {
 // A routine from an earlier visit that wakes while the runner is back on the lava ticks too.
 Routine LavaTrap::DamageRoutine(ObjectRef<Player> player) {
     while (_isLawaWalk) {
-        if (Player* target = player.Get()) {
-            target->TakeDamage(_damage);
+        Player* target = player.Get();
+        // A player dead on the lava is not hurt again: every further hit would kill it anew.
+        if (target == nullptr || target->IsDie()) {
+            co_return;
         }
+        target->TakeDamage(_damage);
         co_await WaitSeconds(_damageDelay);
     }
 }

@@ -56,7 +56,8 @@ void Trap::Update() {
 }
 
 void Trap::Burst() {
-    if (Player* player = _player.Get()) {
+    // A player who died meanwhile is not hurt again: the hit would kill it anew.
+    if (Player* player = _player.Get(); player != nullptr && !player->IsDie()) {
         player->TakeDamage(_damage);
     }
     if (ParticleEffect* effect = _destroyEffect.Get()) {

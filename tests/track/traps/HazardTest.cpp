@@ -72,6 +72,21 @@ TEST(LavaTrap, ReenteringBeforeTheNextTickTicksAtOnceAndTheEarlierRoutineGoesOn)
     EXPECT_EQ(s.HealthValue(), health - 3);
 }
 
+// A runner killed by the lava dies once; the ticking ends with it.
+TEST(LavaTrap, APlayerKilledOnTheLavaDiesOnce) {
+    test::TrapScene s;
+    SceneObject* lava = s.MakeVolume("Lava", Vec3(4.0f, 2.0f, 4.0f));
+    test::SetFields(*lava->AddComponent<LavaTrap>(), {{"_damageDelay", 0.1f}, {"_damage", 5}});
+    lava->SetActive(true);
+    s.rig.Frame();
+    int deaths = 0;
+    const Subscription counted = s.rig.player->Dead.Connect([&] { ++deaths; });
+    s.MoveToRunner(*lava);
+    s.rig.Frame(60);
+    EXPECT_TRUE(s.rig.player->IsDie());
+    EXPECT_EQ(deaths, 1);
+}
+
 // A passive zone with a raised camera, and the runner made to rage or not before it enters.
 struct PassiveScene : test::TrapScene {
     explicit PassiveScene(bool rageFirst) {

@@ -74,6 +74,19 @@ TEST(Trap, RageAtTouchDamageOnceAfterTheDelayAndThePiecesFlyOff) {
     EXPECT_NEAR(s.Force(), 0.25f, 1e-6f);
 }
 
+// A player who dies between the touch and the burst is not hit by the burst, so it dies once.
+TEST(Trap, TheBurstSparesAPlayerWhoDiedMeanwhile) {
+    BreakableScene<Door> s;
+    int deaths = 0;
+    const Subscription counted = s.rig.player->Dead.Connect([&] { ++deaths; });
+    s.MoveToRunner(*s.root);
+    s.rig.Frame();
+    s.rig.player->Health().Change(-s.HealthValue());
+    s.rig.Frame(30);
+    EXPECT_FALSE(s.trap->IsDestroyPending());
+    EXPECT_EQ(deaths, 1);
+}
+
 // A monster set to attack is set to run again once it is past a fence; any other trap leaves
 // the animation as it is.
 TEST(Trap, LeavingAFenceMakesTheMonsterRun) {
