@@ -59,7 +59,8 @@ void PassiveTrap::Update() {
         return;
     }
     _currentTime = 0.0f;
-    if (Player* player = monster->Player()) {
+    // The dead player's start body lies in the zone: hurting it would kill the player anew.
+    if (Player* player = monster->Player(); player != nullptr && !player->IsDie()) {
         player->TakeDamage(_damage);
     }
     if (Rage* rage = monster->Rage()) {

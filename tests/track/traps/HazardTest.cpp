@@ -145,6 +145,18 @@ TEST(PassiveTrap, RagingAtEntrySparesThePlayerRageStartedInsideDoesNot) {
     }
 }
 
+// A player killed in the zone dies once, though its start body lies on inside.
+TEST(PassiveTrap, APlayerKilledInsideDiesOnce) {
+    PassiveScene s(false);
+    test::SetFields(*s.trap, {{"_damage", 5}});
+    int deaths = 0;
+    const Subscription counted = s.rig.player->Dead.Connect([&] { ++deaths; });
+    s.MoveToRunner(*s.zone, 29.0f);
+    s.rig.Frame(90);
+    EXPECT_TRUE(s.rig.player->IsDie());
+    EXPECT_EQ(deaths, 1);
+}
+
 // Live gates hurt and slow every entry, the speed returning to the evolution's speed after
 // `_slowingDuration`; gates whose button was pressed never hurt and their sparks stop.
 TEST(ElectricGates, HurtAndSlowEachEntryUnlessTheirButtonWasPressed) {
