@@ -10,6 +10,7 @@ namespace mr {
 class AnimationHit;
 class BrickWall;
 class CapsuleCollider;
+class Enemy;
 class Evolution;
 class GroupWalls;
 class MonsterAnimator;
@@ -74,6 +75,10 @@ public:
     // Unless the player is in the rage evolution, the brick wall's damage off the player and
     // its reward onto the rage meter.
     void OnBrickWallEnter(mr::BrickWall& brickWall);
+    // An enemy met solidly: one with a character mover loses it and gives its reward at
+    // once; every enemy is then stopped and marked hit, takes its damage off the player and
+    // gives its reward (so one with a mover gives it twice).
+    void CollideEnemy(mr::Enemy& enemy);
     // A breakable trap touched: its reward goes onto the rage meter.
     void OnTrap(float reward);
     // Smashes the wall group marked by a wall touched in rage mode, if any. Marking a group

@@ -1,16 +1,18 @@
-// The monster's contacts with walls, brick walls, wall groups, traps and fences: one part of
-// Monster kept apart from its body switching and sizing.
+// The monster's contacts with walls, brick walls, wall groups, enemies, traps and fences: one part
+// of Monster kept apart from its body switching and sizing.
 #include <glm/geometric.hpp>
 
 #include "movement/input/PlayerMove.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "player/Player.h"
 #include "player/animation/MonsterAnimator.h"
 #include "player/monsters/Evolution.h"
 #include "player/monsters/Monster.h"
 #include "player/rage/Rage.h"
+#include "track/enemies/Enemy.h"
 #include "track/traps/TrapKinds.h"
 #include "track/walls/BrickWall.h"
 #include "track/walls/GroupWalls.h"
@@ -101,6 +103,17 @@ void Monster::OnBrickWallEnter(mr::BrickWall& brickWall) {
     }
     player.TakeDamage(brickWall.Damage());
     AddRage(brickWall.Reward());
+}
+
+void Monster::CollideEnemy(mr::Enemy& enemy) {
+    if (CharacterController* mover = enemy.GetComponent<CharacterController>()) {
+        mover->SetEnabled(false);
+        AddRage(enemy.Reward());
+    }
+    enemy.ChangeControlMove(false);
+    enemy.ChangeIsHit();
+    RequiredPlayer().TakeDamage(enemy.Damage());
+    AddRage(enemy.Reward());
 }
 
 void Monster::OnTrap(float reward) {
