@@ -125,6 +125,37 @@ TEST(FinisherMultiplier, OnlyTheFirstBossPartPassesTheWall) {
     EXPECT_FALSE(multiplier->Enabled());
 }
 
+// Through the physics: a boss part carried along the game's line passes the walls it crosses
+// and no others, and a runner crossing a later wall leaves it armed.
+TEST(MultipliersLine, ABossPartCarriedAlongTheLinePassesTheWallsItCrosses) {
+    World world;
+    SceneObject* line = world.Instantiate(*Template::Load("Finisher/MultipliersLine"));
+    line->GetComponent<MultipliersLine>()->Initialize(FinisherData{});
+    std::vector<int> amounts;
+    std::vector<Subscription> listens;
+    for (FinisherMultiplier* wall : line->GetComponentsInChildren<FinisherMultiplier>()) {
+        listens.push_back(
+            wall->Activated.Connect([&](int amount, Rigidbody*) { amounts.push_back(amount); }));
+    }
+    auto carry = [&](SceneObject& body, float fromZ, float toZ) {
+        for (float z = fromZ; z <= toZ; z += 0.5f) {
+            body.GetTransform().SetPosition({0.0f, 1.5f, z});
+            world.Frame(0.02f);
+        }
+    };
+    Collider& arm = Visitor(world, true);
+    arm.GetObject().GetComponent<Rigidbody>()->SetIsKinematic(true);
+    carry(arm.GetObject(), -2.0f, 10.0f);  // the walls stand at z = 4, 8, 12, ...
+    Collider& runner = Visitor(world, false);
+    runner.GetObject().GetComponent<Rigidbody>()->SetIsKinematic(true);
+    carry(runner.GetObject(), 10.0f, 14.0f);
+
+    EXPECT_EQ(amounts, (std::vector<int>{10, 20}));
+    EXPECT_TRUE(line->Find("Wall3")->GetComponent<FinisherMultiplier>()->Enabled());
+    EXPECT_TRUE(line->Find("Wall2/Slab")->GetComponent<Renderer>()->HasMaterialInstance());
+    EXPECT_FALSE(line->Find("Wall3/Slab")->GetComponent<Renderer>()->HasMaterialInstance());
+}
+
 TEST(FinisherMultiplierColorView, BlendsItsOwnMaterialToTheAppliedColour) {
     World world;
     SceneObject* wall = MakeWall(world);
