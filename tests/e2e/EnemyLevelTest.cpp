@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "e2e/GameProcess.h"
-#include "e2e/TraceRead.h"
+#include "e2e/TapRun.h"
 
 namespace mr {
 namespace {
@@ -15,40 +13,20 @@ namespace {
 // middle of each group of stickmen, each healing it and counted for the boss fight. The fence
 // and the brick wall fill the rage meter on the way.
 TEST(EnemyLevel, ATapToStartRunMeetsTheEnemiesAndTramplesStickmen) {
-    test::TempDir dir;
-    const std::string input = (dir.Path() / "input.jsonl").string();
-    std::ofstream(input) << R"({"frame": 20, "x": 540, "y": 900, "down": true}
-{"frame": 22, "x": 540, "y": 900, "down": false}
-)";
-    const std::string scene = std::string(MR_SOURCE_DATA_DIR) + "/scenes/Level3.json";
-    test::ProcessResult run =
-        test::RunGameProcess({"headless", "--scene", scene, "--frames", "2400", "--trace",
-                              "--input", input, "--store", (dir.Path() / "store.db").string()},
-                             true);
-    ASSERT_EQ(0, run.ExitCode) << run.Out;
-    std::vector<test::TraceEntry> samples;
+    const test::TapRun run =
+        test::PlayTapOnly(std::string(MR_SOURCE_DATA_DIR) + "/scenes/Level3.json", 2400);
+    ASSERT_EQ(0, run.Process.ExitCode) << run.Process.Out;
+    const std::vector<test::TraceEntry> samples = run.Samples();
     std::vector<test::TraceEntry> trampled;
-    bool died = false;
-    for (test::TraceEntry& entry : test::ReadTrace(run.Out)) {
-        died = died || entry.Event == "death";
+    for (const test::TraceEntry& entry : run.Trace) {
         if (entry.Event == "stickman") {
             trampled.push_back(entry);
-        } else if (entry.IsSample()) {
-            samples.push_back(std::move(entry));
         }
     }
-    ASSERT_FALSE(samples.empty()) << run.Out;
-    EXPECT_FALSE(died);
-    auto at = [&](float z, const std::string& segment) {
-        for (const test::TraceEntry& s : samples) {
-            if (s.Keys.at("segment") == segment && s.Number("z") >= z) {
-                return s;
-            }
-        }
-        return samples.back();
-    };
+    ASSERT_FALSE(samples.empty()) << run.Process.Out;
+    EXPECT_FALSE(run.Died());
     auto health = [&](float z, const std::string& segment) {
-        return at(z, segment).Number("health");
+        return run.SampleAt(z, segment).Number("health");
     };
     // Stickmen at 42, patroller at 60, pursuer at 85, stickmen at 98 on the first road.
     EXPECT_EQ(health(30.0f, "Road1"), 20.0f);

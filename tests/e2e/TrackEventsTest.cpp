@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e/GameProcess.h"
-#include "e2e/TraceRead.h"
+#include "e2e/TapRun.h"
 
 namespace mr {
 namespace {
@@ -17,19 +15,13 @@ namespace {
 // group whose left gate stands on the runner's line at 30, a wall of 4 health at 45 and one
 // of 600 at 60 that the monster dies against. Tap to start, no steering.
 TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
-    test::TempDir dir;
-    const std::string input = (dir.Path() / "input.jsonl").string();
-    std::ofstream(input) << R"({"frame": 20, "x": 540, "y": 900, "down": true}
-{"frame": 22, "x": 540, "y": 900, "down": false}
-)";
-    const std::filesystem::path scene =
-        std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() / "tests/e2e/data/TrackEvents.json";
-    test::ProcessResult run =
-        test::RunGameProcess({"headless", "--scene", scene.string(), "--frames", "1100", "--trace",
-                              "--input", input, "--store", (dir.Path() / "store.db").string()},
-                             true);
-    ASSERT_EQ(0, run.ExitCode) << run.Out;
-    std::vector<test::TraceEntry> trace = test::ReadTrace(run.Out);
+    const test::TapRun run =
+        test::PlayTapOnly((std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() /
+                           "tests/e2e/data/TrackEvents.json")
+                              .string(),
+                          1100);
+    ASSERT_EQ(0, run.Process.ExitCode) << run.Process.Out;
+    std::vector<test::TraceEntry> trace = run.Trace;
 
     std::vector<std::string> events;
     std::vector<int> wallHealth;
@@ -64,8 +56,8 @@ TEST(TrackEvents, EachThingOnTheTrackShowsInTheTraceWhenItHappens) {
     }
     EXPECT_EQ(events,
               (std::vector<std::string>{"coin", "gate", "monster_changed", "wall_broken", "death"}))
-        << run.Out;
-    ASSERT_GE(wallHealth.size(), 5u) << run.Out;
+        << run.Process.Out;
+    ASSERT_GE(wallHealth.size(), 5u) << run.Process.Out;
     EXPECT_EQ((std::vector<int>{3, 2, 1, 0, 599}),
               std::vector<int>(wallHealth.begin(), wallHealth.begin() + 5));
 
