@@ -25,14 +25,14 @@ void AddBenchCommand(CLI::App& app) {
         ->check(CLI::PositiveNumber);
     triggers->callback([options] {
         TriggerBenchResult r = RunTriggerBench(options->Count, options->Steps);
-        std::cout << fmt::format("triggers {} steps {} entered {} exited {} us_per_step {:.2f}\n",
-                                 options->Count, options->Steps, r.Entered, r.Exited,
-                                 r.MicrosecondsPerStep);
-        // At the default pace the sphere passes every box within the steps.
-        const bool fullPass = options->Steps >= 3600;
-        if (fullPass && (r.Entered != options->Count || r.Exited != options->Count)) {
-            // Beyond about 3,960 boxes a step of the sphere is longer than a box's reach
-            // (1.1 units) and boxes are skipped.
+        std::cout << fmt::format(
+            "triggers {} steps {} entered {} exited {} us_per_step {:.2f} us_per_frame {:.2f} "
+            "build_ms {:.1f}\n",
+            options->Count, options->Steps, r.Entered, r.Exited, r.MicrosecondsPerStep,
+            r.MicrosecondsPerFrame, r.BuildMilliseconds);
+        // The sphere crosses the whole row within the steps; with too few steps for the
+        // count a step is longer than a box's reach and boxes are passed by.
+        if (r.Entered != options->Count || r.Exited != options->Count) {
             throw CommandError("not every box was entered and left exactly once", 1);
         }
     });

@@ -1,6 +1,7 @@
 #include "app/TriggerBench.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -13,22 +14,26 @@
 namespace mr {
 namespace {
 
-// Moves its object along z at a fixed speed, each physics step.
+// Moves its object along z by a fixed distance each physics step. The place is computed from
+// the step count, not summed up, so a long run ends where it should.
 class BenchMover : public Component {
     MR_COMPONENT(BenchMover)
 
 public:
-    float Speed = 0.0f;
+    double StepLength = 0.0;
     int Entered = 0;
     int Exited = 0;
 
 protected:
     void FixedUpdate() override {
-        Transform& t = GetTransform();
-        t.SetPosition(t.Position() + Vec3(0.0f, 0.0f, Speed * GetWorld().GetTime().DeltaTime()));
+        ++_steps;
+        GetTransform().SetPosition(Vec3(0.0f, 0.0f, static_cast<float>(StepLength * _steps)));
     }
     void OnTriggerEnter(Collider&) override { ++Entered; }
     void OnTriggerExit(Collider&) override { ++Exited; }
+
+private:
+    int64_t _steps = 0;
 };
 
 // Brackets the physics stage: one clock system runs before the physics world in each fixed
@@ -64,6 +69,7 @@ TriggerBenchResult RunTriggerBench(int count, int steps) {
     world.AddSystem(std::make_unique<StepClock>(started, nullptr));
     world.Require<PhysicsWorld>();
     world.AddSystem(std::make_unique<StepClock>(started, &physics));
+    const auto buildStart = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
         SceneObject* box = world.CreateObject("Box" + std::to_string(i));
         box->GetTransform().SetPosition(Vec3(0.0f, 0.0f, static_cast<float>(i + 1)));
@@ -74,8 +80,9 @@ TriggerBenchResult RunTriggerBench(int count, int steps) {
     SceneObject* runner = world.CreateObject("Runner");
     runner->AddComponent<SphereCollider>()->SetRadius(0.25f);
     auto* mover = runner->AddComponent<BenchMover>();
-    mover->Speed = static_cast<float>(count + 1) / 60.0f;
-    world.Frame(0.0f);  // creation and first-frame notices, outside the measurement
+    mover->StepLength = static_cast<double>(count + 1) / steps;
+    world.Frame(0.0f);  // creation and first-frame notices, outside the frame figure
+    const std::chrono::duration<double> build = std::chrono::steady_clock::now() - buildStart;
 
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
@@ -83,7 +90,7 @@ TriggerBenchResult RunTriggerBench(int count, int steps) {
     }
     const std::chrono::duration<double> frames = std::chrono::steady_clock::now() - start;
     return {mover->Entered, mover->Exited, physics.count() * 1e6 / steps,
-            frames.count() * 1e6 / steps};
+            frames.count() * 1e6 / steps, build.count() * 1e3};
 }
 
 }  // namespace mr

@@ -29,13 +29,30 @@ Result RunGame(const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The sphere's pace follows the steps: few steps for many boxes still pass every box, and
+// steps too few for the boxes' reach fail instead of reporting a short count as success.
 TEST(BenchTriggers, PrintsOneLineWithEveryBoxEnteredAndLeftOnce) {
-    Result r = RunGame("bench triggers --count 40");
-    EXPECT_EQ(r.ExitCode, 0) << r.Out;
-    EXPECT_TRUE(std::regex_match(
-        r.Out,
-        std::regex("triggers 40 steps 3600 entered 40 exited 40 us_per_step [0-9]+\\.[0-9]+\n")))
-        << r.Out;
+    struct Case {
+        const char* Arguments;
+        const char* Count;
+        const char* Steps;
+    };
+    for (const Case& c :
+         {Case{"--count 40", "40", "3600"}, Case{"--count 5000 --steps 5000", "5000", "5000"}}) {
+        Result r = RunGame(std::string("bench triggers ") + c.Arguments);
+        EXPECT_EQ(r.ExitCode, 0) << r.Out;
+        EXPECT_TRUE(std::regex_match(
+            r.Out, std::regex(std::string("triggers ") + c.Count + " steps " + c.Steps +
+                              " entered " + c.Count + " exited " + c.Count +
+                              " us_per_step [0-9]+\\.[0-9]+ us_per_frame [0-9]+\\.[0-9]+ "
+                              "build_ms [0-9]+\\.[0-9]\n")))
+            << r.Out;
+    }
+    Result skipped = RunGame("bench triggers --count 200 --steps 100");
+    EXPECT_EQ(skipped.ExitCode, 1) << skipped.Out;
+    EXPECT_NE(skipped.Out.find("not every box was entered and left exactly once"),
+              std::string::npos)
+        << skipped.Out;
 }
 
 TEST(BenchTriggers, RefusesCountsBelowOne) {
