@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/PhaseList.h"
 #include "platform/serialization/FieldVisitor.h"
 
 namespace mr {
@@ -51,6 +54,9 @@ public:
     virtual void Fields(FieldVisitor&) {}
     // Operations callable by name (scheduled calls, animation events).
     virtual void Operations(OperationTable&) {}
+    // The per-frame notices this type overrides (FramePhase bits); the frame calls only those.
+    // MR_COMPONENT declares it; a type without it takes part in every phase.
+    virtual uint8_t FramePhases() const { return AllFramePhases; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -118,16 +124,34 @@ private:
     bool _enableNotified = false;  // OnEnable delivered and not yet undone by OnDisable
     bool _destroyRequested = false;
     bool _destroyed = false;
+    // In the world's phase lists: started, enable notice delivered, not destroyed.
+    bool _inPhases = false;
+    uint8_t _phases = 0;       // FramePhases(), read at creation
+    PhaseList::Key _phaseKey;  // execution order and creation notice serial, set at creation
 };
+
+// The FramePhase bits of a component type: the per-frame notices it (or a base between it and
+// Component) overrides. Pointers to the three members name their declaring class.
+template <class FixedUpdate, class Update, class LateUpdate>
+constexpr uint8_t OverriddenFramePhases() {
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<FixedUpdate, Inherited> ? 0 : FixedUpdatePhase) |
+           (std::is_same_v<Update, Inherited> ? 0 : UpdatePhase) |
+           (std::is_same_v<LateUpdate, Inherited> ? 0 : LateUpdatePhase);
+}
 
 }  // namespace mr
 
 // Declares the registered type name of a component class (inside the class body).
-#define MR_COMPONENT(Type)                                    \
-public:                                                       \
-    static constexpr std::string_view StaticTypeName = #Type; \
-    std::string_view TypeName() const override {              \
-        return #Type;                                         \
-    }                                                         \
-                                                              \
+#define MR_COMPONENT(Type)                                                                        \
+public:                                                                                           \
+    static constexpr std::string_view StaticTypeName = #Type;                                     \
+    std::string_view TypeName() const override {                                                  \
+        return #Type;                                                                             \
+    }                                                                                             \
+    uint8_t FramePhases() const override {                                                        \
+        return ::mr::OverriddenFramePhases<decltype(&Type::FixedUpdate), decltype(&Type::Update), \
+                                           decltype(&Type::LateUpdate)>();                        \
+    }                                                                                             \
+                                                                                                  \
 private:

@@ -53,12 +53,7 @@ void World::Frame(float deltaTime) {
     while (_fixedAccumulator + 1e-9 >= step) {
         _fixedAccumulator -= step;
         _time._inFixedStep = true;
-        for (size_t i = 0, n = _components.size(); i < n; ++i) {
-            Component& c = *_components[i];
-            if (c._started && c.IsActiveAndEnabled()) {
-                Notify(c, "FixedUpdate", [&] { c.FixedUpdate(); });
-            }
-        }
+        RunPhase(_fixedUpdates, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < _systems.size(); ++i) {
             _systems[i]->PhysicsStep(static_cast<float>(step));
         }
@@ -69,12 +64,7 @@ void World::Frame(float deltaTime) {
         _systems[i]->SampleInput();
     }
 
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component& c = *_components[i];
-        if (c._started && c.IsActiveAndEnabled()) {
-            Notify(c, "Update", [&] { c.Update(); });
-        }
-    }
+    RunPhase(_updates, "Update", [](Component& c) { c.Update(); });
 
     _routines.ResumeAll([this](Component& owner, std::exception_ptr error) {
         ReportComponentError(owner, "routine", error);
@@ -89,12 +79,7 @@ void World::Frame(float deltaTime) {
         _systems[i]->TweenStep(deltaTime);
     }
 
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component& c = *_components[i];
-        if (c._started && c.IsActiveAndEnabled()) {
-            Notify(c, "LateUpdate", [&] { c.LateUpdate(); });
-        }
-    }
+    RunPhase(_lateUpdates, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < _systems.size(); ++i) {
         _systems[i]->Render();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/PhaseList.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -176,6 +177,18 @@ private:
     void RunSceneLoad();
     void ReplaceScene(const PendingScene& scene);
     void MergeNewComponents();
+    // A component joins the lists of the phases it takes part in once it is started and
+    // enabled, and leaves them when disabled or destroyed.
+    void JoinPhases(Component& component);
+    void LeavePhases(Component& component);
+    template <class F>
+    void RunPhase(PhaseList& list, std::string_view notice, F&& call) {
+        list.ForEach([&](Component& c) {
+            if (c._started && c.IsActiveAndEnabled()) {
+                Notify(c, notice, [&] { call(c); });
+            }
+        });
+    }
     template <class F>
     void Notify(Component& component, std::string_view notice, F&& call) {
         try {
@@ -202,6 +215,11 @@ private:
     // Awake components in notice order; stable during a frame (new ones wait in _newComponents).
     std::vector<Component*> _components;
     std::vector<Component*> _newComponents;
+    uint64_t _nextNoticeSerial = 1;  // orders components within an execution order
+    // The started, enabled components of each per-frame phase.
+    PhaseList _fixedUpdates;
+    PhaseList _updates;
+    PhaseList _lateUpdates;
     std::vector<ObjectRef<Component>> _pendingStarts;
     std::vector<PendingDestroy> _pendingDestroys;
     std::optional<PendingScene> _pendingScene;

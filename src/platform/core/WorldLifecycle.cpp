@@ -32,6 +32,8 @@ void World::NotifyCreated(Component& component) {
 
 void World::Awaken(Component& component) {
     component._awakened = true;
+    component._phases = component.FramePhases();
+    component._phaseKey = {component.ExecutionOrder(), _nextNoticeSerial++};
     _newComponents.push_back(&component);
     Notify(component, "Awake", [&] { component.Awake(); });
 }
@@ -41,6 +43,7 @@ void World::EnableNotice(Component& component) {
     if (!component._started) {
         _pendingStarts.emplace_back(&component);
     }
+    JoinPhases(component);
     Notify(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
@@ -49,7 +52,40 @@ void World::DisableNotice(Component& component) {
         return;
     }
     component._enableNotified = false;
+    LeavePhases(component);
     Notify(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::JoinPhases(Component& c) {
+    if (c._inPhases || !c._started || !c._enableNotified || c._destroyed) {
+        return;
+    }
+    c._inPhases = true;
+    if (c._phases & FixedUpdatePhase) {
+        _fixedUpdates.Add(c, c._phaseKey);
+    }
+    if (c._phases & UpdatePhase) {
+        _updates.Add(c, c._phaseKey);
+    }
+    if (c._phases & LateUpdatePhase) {
+        _lateUpdates.Add(c, c._phaseKey);
+    }
+}
+
+void World::LeavePhases(Component& c) {
+    if (!c._inPhases) {
+        return;
+    }
+    c._inPhases = false;
+    if (c._phases & FixedUpdatePhase) {
+        _fixedUpdates.Remove(c._phaseKey);
+    }
+    if (c._phases & UpdatePhase) {
+        _updates.Remove(c._phaseKey);
+    }
+    if (c._phases & LateUpdatePhase) {
+        _lateUpdates.Remove(c._phaseKey);
+    }
 }
 
 void World::ObjectActivationChanged(SceneObject& object, bool nowActive) {
@@ -134,6 +170,7 @@ void World::RunPendingStarts() {
                 continue;
             }
             c->_started = true;
+            JoinPhases(*c);
             Notify(*c, "Start", [&] { c->Start(); });
         }
     }
@@ -272,6 +309,7 @@ void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*
         }
         for (auto& ref : fresh) {
             if (Component* c = ref.Get(); c && !c->_destroyed) {
+                LeavePhases(*c);  // a disable handler may have enabled it again
                 c->_destroyed = true;
                 _scheduler.CancelAll(*c);
                 _routines.StopAll(*c);
@@ -284,6 +322,7 @@ void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*
     // Whatever is in the doomed trees now is freed, so no list may keep it (a component
     // added past the last round goes without notices).
     for (Component* c : collect()) {
+        LeavePhases(*c);
         if (!c->_destroyed) {
             c->_destroyed = true;
             _scheduler.CancelAll(*c);
