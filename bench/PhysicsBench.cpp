@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -39,6 +40,30 @@ void BM_TriggerRowStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerRowStep)->Arg(100)->Arg(2000)->Arg(20000);
+
+// Building a scene of static trigger boxes in a row: objects, components, their notices and
+// the first frame, which gives the volumes their places in the trigger tree. Should grow in
+// proportion to the boxes.
+void BM_TriggerSceneBuild(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto world = std::make_unique<World>();
+        world->Require<PhysicsWorld>();
+        for (int i = 0; i < count; ++i) {
+            SceneObject* box = world->CreateObject("Box" + std::to_string(i));
+            box->GetTransform().SetPosition(Vec3(0, 0, static_cast<float>(i + 1)));
+            auto* volume = box->AddComponent<BoxCollider>();
+            volume->SetSize(Vec3(0.6f));
+            volume->SetIsTrigger(true);
+        }
+        world->Frame(0.0f);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TriggerSceneBuild)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // One physics step of balls resting and rolling on a ground.
 void BM_DynamicBallsStep(benchmark::State& state) {

@@ -345,6 +345,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
     return controller;
 }
 
+namespace {
+
+// Keyed by file, so a test that points the data folder elsewhere reads its own files.
+std::map<std::string, std::shared_ptr<const AnimatorController>>& LoadedControllers() {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+    return cache;
+}
+
+}  // namespace
+
+void AnimatorController::ForgetLoaded() {
+    LoadedControllers().clear();
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
     std::filesystem::path file;
     try {
@@ -352,8 +366,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     } catch (const std::invalid_argument& e) {
         throw ResourceError(e.what());
     }
-    // Keyed by file, so a test that points the data folder elsewhere reads its own files.
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+    auto& cache = LoadedControllers();
     auto it = cache.find(file.string());
     if (it != cache.end()) {
         return it->second;

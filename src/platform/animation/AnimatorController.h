@@ -94,6 +94,8 @@ class AnimatorController {
 public:
     // Loaded once per file and shared. Throws ResourceError naming the file and member.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
+    // Forgets every loaded controller (benchmarks that measure a run from a fresh start).
+    static void ForgetLoaded();
     // Builds one from the file form; `source` names it in error messages. Throws ResourceError.
     static std::shared_ptr<const AnimatorController> FromJson(const Json& json, std::string source);
 

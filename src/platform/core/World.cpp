@@ -46,6 +46,9 @@ void World::Frame(float deltaTime) {
     _time.BeginFrame(deltaTime);
     MergeNewComponents();
     RunPendingStarts();
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->FrameStart();
+    }
 
     // Fixed steps catch up with the frame's time.
     _fixedAccumulator += deltaTime;

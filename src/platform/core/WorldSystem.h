@@ -12,6 +12,9 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
 
+    // After pending Starts, before the fixed steps: settle what the last frame's changes (a
+    // scene load, new objects) left to do in bulk.
+    virtual void FrameStart() {}
     // After FixedUpdate, once per fixed step: advance the simulation, deliver contact notices.
     virtual void PhysicsStep(float /*fixedDeltaTime*/) {}
     // Before Update: take this frame's input.

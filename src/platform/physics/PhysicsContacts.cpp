@@ -113,12 +113,8 @@ bool PhysicsWorld::Overlaps(ColliderEntry& a, ColliderEntry& b) const {
 }
 
 void PhysicsWorld::UpdateTriggerPairs() {
-    // Volumes added one by one (a scene being built) make a lopsided tree: rebuild it once
-    // many came in, and keep it in shape a little every step.
-    if (_treeInserts > 32 && _treeInserts * 4 > _queryTree->m_leaves) {
-        _queryTree->optimizeTopDown(8);
-        _treeInserts = 0;
-    }
+    // New volumes join the tree first; it is kept in shape a little every step.
+    PlaceNewLeaves();
     _queryTree->optimizeIncremental(1);
     std::vector<TriggerPair> now;
     now.reserve(_triggerPairs.size() + _moved.size());

@@ -30,6 +30,8 @@ struct ColliderEntry {
     btCollisionObject Object;
     bool InDynamics = false;
     btDbvtNode* Leaf = nullptr;  // in the world's trigger-query tree
+    bool Unplaced = false;       // waiting for its leaf (new volumes go into the tree together)
+    size_t Index = 0;            // in the world's volume list
     BodyEntry* Body = nullptr;
     int ChildIndex = -1;         // in the body's compound shape, for solid parts
     btTransform RelativeToBody;  // the shape's pose in the body's frame

@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/BalancedOrder.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsEntries.h"
@@ -109,13 +110,16 @@ void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
     const btTransform pose =
         ShapePose(e.Position, e.Rotation, e.ShapeScale, e.Owner->LocalCenter());
     e.Object.setWorldTransform(pose);
-    btVector3 min, max;
-    e.Shape->getAabb(pose, min, max);
-    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     if (e.Leaf == nullptr) {
-        e.Leaf = _queryTree->insert(volume, &e);
-        ++_treeInserts;
+        // New volumes get their leaves together, before the tree is next used.
+        if (!e.Unplaced) {
+            e.Unplaced = true;
+            _unplaced.push_back(&e);
+        }
     } else {
+        btVector3 min, max;
+        e.Shape->getAabb(pose, min, max);
+        btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
         // A moving volume's box is kept a little larger, so most steps need no tree change;
         // the exact test sorts out the few extra candidates.
         constexpr float Margin = 0.05f;
@@ -123,6 +127,33 @@ void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
     }
     if (e.InDynamics) {
         _dynamics->updateSingleAabb(&e.Object);
+    }
+}
+
+void PhysicsWorld::PlaceNewLeaves() {
+    if (!_unplaced.empty()) {
+        std::vector<ColliderEntry*> batch = std::move(_unplaced);
+        _unplaced.clear();
+        std::vector<btDbvtVolume> volumes;
+        std::vector<Vec3> centers;
+        volumes.reserve(batch.size());
+        centers.reserve(batch.size());
+        for (ColliderEntry* e : batch) {
+            btVector3 min, max;
+            e->Shape->getAabb(e->Object.getWorldTransform(), min, max);
+            volumes.push_back(btDbvtVolume::FromMM(min, max));
+            centers.push_back(FromBt((min + max) * 0.5f));
+        }
+        for (size_t i : BalancedOrder(centers)) {
+            batch[i]->Leaf = _queryTree->insert(volumes[i], batch[i]);
+            batch[i]->Unplaced = false;
+        }
+        _treeInserts += static_cast<int>(batch.size());
+    }
+    // Many leaves in at once (a scene being built): rebuild the tree from the top once.
+    if (_treeInserts > 32 && _treeInserts * 4 > _queryTree->m_leaves) {
+        _queryTree->optimizeTopDown(8);
+        _treeInserts = 0;
     }
 }
 

@@ -156,6 +156,10 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
     return LayersCollide(a, b);
 }
 
+void PhysicsWorld::FrameStart() {
+    PlaceNewLeaves();
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     SyncMovedObjects();
     for (auto& body : _bodies) {
@@ -212,6 +216,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     e.Object.setUserIndex(KindCollider);
     e.Object.setUserPointer(&e);
     collider._entry = &e;
+    e.Index = _colliders.size();
     _colliders.push_back(std::move(entry));
     SlotOf(collider.GetObject()).Colliders.push_back(&e);
 
@@ -234,13 +239,24 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         _queryTree->remove(entry->Leaf);
         entry->Leaf = nullptr;
     }
+    if (entry->Unplaced) {
+        std::erase(_unplaced, entry);
+    }
     if (ObjectSlot* slot = FindSlot(collider.GetObject())) {
         std::erase(slot->Colliders, entry);
     }
-    std::erase(_moved, entry);
+    if (entry->MovedStep == _step) {
+        std::erase(_moved, entry);
+    }
     std::vector<Notice> exits = TakePairsOf(*entry);
     collider._entry = nullptr;
-    std::erase_if(_colliders, [&](const auto& p) { return p.get() == entry; });
+    // The last record takes the leaving one's place (the list's order means nothing).
+    const size_t index = entry->Index;
+    if (index + 1 != _colliders.size()) {
+        _colliders[index] = std::move(_colliders.back());
+        _colliders[index]->Index = index;
+    }
+    _colliders.pop_back();
     // The exits go out at once, the volume still alive, once nothing refers to its record: a
     // handler may even enable it again.
     for (const Notice& exit : exits) {

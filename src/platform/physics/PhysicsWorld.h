@@ -59,6 +59,7 @@ public:
     bool GetLayerCollision(int a, int b) const;
     bool GetIgnoreLayerCollision(int a, int b) const { return !GetLayerCollision(a, b); }
 
+    void FrameStart() override;
     void PhysicsStep(float fixedDeltaTime) override;
 
 private:
@@ -120,6 +121,9 @@ private:
     void SyncCollider(ColliderEntry& entry);
     void SyncBody(BodyEntry& body);
     void PlaceCollider(ColliderEntry& entry);
+    // Gives the volumes added since the last call their leaves, in an order that keeps the
+    // tree balanced, and rebuilds the tree once many came in.
+    void PlaceNewLeaves();
     void WriteBackBodies();
 
     // Contacts (PhysicsContacts.cpp).
@@ -149,7 +153,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     // Every registered volume's world box, for the trigger queries.
     std::unique_ptr<btDbvt> _queryTree;
-    int _treeInserts = 0;  // leaves inserted since the tree was last rebuilt
+    int _treeInserts = 0;                   // leaves inserted since the tree was last rebuilt
+    std::vector<ColliderEntry*> _unplaced;  // volumes still without a leaf
 
     std::vector<std::unique_ptr<ColliderEntry>> _colliders;
     std::vector<std::unique_ptr<BodyEntry>> _bodies;

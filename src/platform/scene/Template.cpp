@@ -8,10 +8,23 @@
 
 namespace mr {
 
-std::shared_ptr<const Template> Template::Load(const std::string& name) {
-    // Kept by file, so a test that points the data folder elsewhere never gets a template
-    // read from another folder.
+namespace {
+
+// Kept by file, so a test that points the data folder elsewhere never gets a template read
+// from another folder.
+std::map<std::string, std::shared_ptr<const Template>>& Loaded() {
     static std::map<std::string, std::shared_ptr<const Template>> cache;
+    return cache;
+}
+
+}  // namespace
+
+void Template::ForgetLoaded() {
+    Loaded().clear();
+}
+
+std::shared_ptr<const Template> Template::Load(const std::string& name) {
+    auto& cache = Loaded();
     std::filesystem::path file = DataFolder::Resolve("templates", name, ".json");
     if (auto it = cache.find(file.string()); it != cache.end()) {
         return it->second;

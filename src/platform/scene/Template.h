@@ -19,6 +19,8 @@ public:
     // Throws std::runtime_error naming the file for a missing or unreadable template, and
     // std::invalid_argument for a name that would leave data/templates.
     static std::shared_ptr<const Template> Load(const std::string& name);
+    // Forgets every loaded template (benchmarks that measure a run from a fresh start).
+    static void ForgetLoaded();
 
     const std::string& Name() const { return _name; }
     const std::filesystem::path& File() const { return _file; }
