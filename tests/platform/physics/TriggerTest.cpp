@@ -261,3 +261,44 @@ TEST(PhysicsTrigger, ChangingTriggerToSolidEndsTriggerPairs) {
 
 }  // namespace
 }  // namespace mr
+
+namespace mr {
+namespace {
+
+// A row of trigger boxes added in one go (a scene being built) join the trigger tree together
+// at the next frame: a sphere swept along the row enters each of them once, in row order,
+// including a box moved and one disabled and enabled again before they joined, and none of
+// those that left before.
+TEST(PhysicsTrigger, VolumesAddedTogetherAreFoundWhereverTheyEndUp) {
+    test::PhysicsScene s;
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 200; ++i) {
+        auto* box = s.Add<BoxCollider>("B" + std::to_string(i), Vec3(0, 0, 2.0f * (i + 1)));
+        box->SetIsTrigger(true);
+        boxes.push_back(box);
+    }
+    boxes[50]->SetEnabled(false);
+    boxes[60]->SetEnabled(false);
+    boxes[60]->SetEnabled(true);
+    s.world.Destroy(&boxes[70]->GetObject());
+    boxes[80]->GetTransform().SetPosition(Vec3(0, 0, 403.0f));  // past the last one
+    auto* sphere = s.Add<SphereCollider>("S", Vec3(0, 0, 0));
+    sphere->SetRadius(0.25f);
+    std::vector<std::string> entered;
+    sphere->GetObject().AddComponent<EnterJournal>()->Out = &entered;
+    for (int k = 1; k <= 410; ++k) {
+        sphere->GetTransform().SetPosition(Vec3(0, 0, static_cast<float>(k)));
+        s.Frames(1);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        if (i != 50 && i != 70 && i != 80) {
+            expected.push_back("B" + std::to_string(i));
+        }
+    }
+    expected.push_back("B80");
+    EXPECT_EQ(entered, expected);
+}
+
+}  // namespace
+}  // namespace mr
