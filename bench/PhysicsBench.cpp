@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -65,26 +66,61 @@ void BM_TriggerSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerSceneBuild)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// One physics step of balls resting and rolling on a ground.
-void BM_DynamicBallsStep(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+// Balls on a ground, `perRow` to a row 1.5 apart, each row `rowStep` from the last.
+struct Balls {
     World world;
-    auto* ground = world.CreateObject("Ground")->AddComponent<BoxCollider>();
-    ground->GetTransform().SetPosition(Vec3(0, -0.5f, 0));
-    ground->SetSize(Vec3(200, 1, 200));
-    for (int i = 0; i < count; ++i) {
-        SceneObject* ball = world.CreateObject("Ball" + std::to_string(i));
-        ball->GetTransform().SetPosition(Vec3(static_cast<float>(i % 20) * 1.5f - 15.0f,
-                                              1.0f + static_cast<float>(i / 20) * 1.2f, 0.0f));
-        ball->AddComponent<SphereCollider>();
-        ball->AddComponent<Rigidbody>()->SetVelocity(Vec3(0.5f, 0, 1));
+    std::vector<SceneObject*> balls;
+    std::vector<Vec3> starts;
+
+    Balls(int count, int perRow, float height, Vec3 rowStep) {
+        auto* ground = world.CreateObject("Ground")->AddComponent<BoxCollider>();
+        ground->GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+        ground->SetSize(Vec3(200, 1, 200));
+        for (int i = 0; i < count; ++i) {
+            SceneObject* ball = world.CreateObject("Ball" + std::to_string(i));
+            starts.push_back(Vec3(static_cast<float>(i % perRow) * 1.5f - 15.0f, height, 0.0f) +
+                             rowStep * static_cast<float>(i / perRow));
+            ball->GetTransform().SetPosition(starts.back());
+            ball->AddComponent<SphereCollider>();
+            ball->AddComponent<Rigidbody>()->SetVelocity(Vec3(0.5f, 0, 1));
+            balls.push_back(ball);
+        }
     }
-    PhysicsWorld& physics = world.Require<PhysicsWorld>();
+    // Back to the start, rolling again (before they roll off the ground).
+    void Restart() {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->GetTransform().SetPosition(starts[i]);
+            balls[i]->GetComponent<Rigidbody>()->SetVelocity(Vec3(0.5f, 0, 1));
+        }
+    }
+};
+
+// One physics step of balls rolling side by side on a ground, each touching only the ground:
+// the same work per ball at any count, so the step should grow in proportion to the balls.
+// Every 5 s of simulated time they start again, so they never leave the ground.
+void BM_DynamicBallsStep(benchmark::State& state) {
+    Balls scene(static_cast<int>(state.range(0)), 10, 0.5f, Vec3(0, 0, 1.5f));
+    PhysicsWorld& physics = scene.world.Require<PhysicsWorld>();
+    int steps = 0;
     for (auto _ : state) {
+        if (++steps % 300 == 0) {
+            scene.Restart();
+        }
         physics.PhysicsStep(Step);
     }
 }
 BENCHMARK(BM_DynamicBallsStep)->Arg(10)->Arg(100);
+
+// One physics step of balls dropped in columns of five onto a ground, where they pile up and
+// scatter: the simulation's own contact work grows with the pile, more than with the balls.
+void BM_BallPileStep(benchmark::State& state) {
+    Balls scene(static_cast<int>(state.range(0)), 20, 1.0f, Vec3(0, 1.2f, 0));
+    PhysicsWorld& physics = scene.world.Require<PhysicsWorld>();
+    for (auto _ : state) {
+        physics.PhysicsStep(Step);
+    }
+}
+BENCHMARK(BM_BallPileStep)->Arg(10)->Arg(100);
 
 }  // namespace
 }  // namespace mr

@@ -54,7 +54,7 @@ public:
     virtual void Fields(FieldVisitor&) {}
     // Operations callable by name (scheduled calls, animation events).
     virtual void Operations(OperationTable&) {}
-    // The per-frame notices this type overrides (FramePhase bits); the frame calls only those.
+    // The repeating notices this type overrides (FramePhase bits); only those are sent.
     // MR_COMPONENT declares it; a type without it takes part in every phase.
     virtual uint8_t FramePhases() const { return AllFramePhases; }
 
@@ -132,12 +132,13 @@ private:
 
 // The FramePhase bits of a component type: the per-frame notices it (or a base between it and
 // Component) overrides. Pointers to the three members name their declaring class.
-template <class FixedUpdate, class Update, class LateUpdate>
+template <class FixedUpdate, class Update, class LateUpdate, class TriggerStay>
 constexpr uint8_t OverriddenFramePhases() {
     using Inherited = void (Component::*)();
     return (std::is_same_v<FixedUpdate, Inherited> ? 0 : FixedUpdatePhase) |
            (std::is_same_v<Update, Inherited> ? 0 : UpdatePhase) |
-           (std::is_same_v<LateUpdate, Inherited> ? 0 : LateUpdatePhase);
+           (std::is_same_v<LateUpdate, Inherited> ? 0 : LateUpdatePhase) |
+           (std::is_same_v<TriggerStay, void (Component::*)(Collider&)> ? 0 : TriggerStayNotice);
 }
 
 }  // namespace mr
@@ -151,7 +152,8 @@ public:                                                                         
     }                                                                                             \
     uint8_t FramePhases() const override {                                                        \
         return ::mr::OverriddenFramePhases<decltype(&Type::FixedUpdate), decltype(&Type::Update), \
-                                           decltype(&Type::LateUpdate)>();                        \
+                                           decltype(&Type::LateUpdate),                           \
+                                           decltype(&Type::OnTriggerStay)>();                     \
     }                                                                                             \
                                                                                                   \
 private:

@@ -8,12 +8,14 @@ namespace mr {
 
 class Component;
 
-// The frame notices a component type takes part in: those it overrides.
+// The repeating notices a component type takes part in: those it overrides. The three frame
+// phases, and the trigger stay notice of every physics step (sent only to objects that hear it).
 enum FramePhase : uint8_t {
     FixedUpdatePhase = 1u << 0,
     UpdatePhase = 1u << 1,
     LateUpdatePhase = 1u << 2,
-    AllFramePhases = FixedUpdatePhase | UpdatePhase | LateUpdatePhase,
+    TriggerStayNotice = 1u << 3,
+    AllFramePhases = FixedUpdatePhase | UpdatePhase | LateUpdatePhase | TriggerStayNotice,
 };
 
 // The components one frame phase calls, in the frame's order (execution order, then the order

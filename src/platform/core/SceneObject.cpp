@@ -57,6 +57,9 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& ref = *component;
+    if (ref.FramePhases() & TriggerStayNotice) {
+        ++_stayListeners;
+    }
     _components.push_back(std::move(component));
     _world.ComponentAttached(ref);
 }

@@ -57,6 +57,9 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Whether a component here overrides the trigger stay notice: physics sends stays only to
+    // objects that hear them.
+    bool HearsTriggerStay() const { return _stayListeners > 0; }
 
     template <class T>
     T* GetComponent() const {
@@ -150,6 +153,7 @@ private:
     bool _keepAcrossScenes = false;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _ownedChildren;
+    int _stayListeners = 0;  // components in _components that override the stay notice
 };
 
 template <class T>

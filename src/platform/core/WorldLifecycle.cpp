@@ -360,6 +360,9 @@ void World::DestroyNow(std::vector<SceneObject*> objects, std::vector<Component*
     for (auto& ref : standalone) {
         // Components destroyed on their own (their object lives on).
         if (Component* c = ref.Get()) {
+            if (c->FramePhases() & TriggerStayNotice) {
+                --c->_object->_stayListeners;
+            }
             auto& list = c->_object->_components;
             list.erase(
                 std::remove_if(list.begin(), list.end(),

@@ -33,10 +33,10 @@ Pair* FindPair(std::vector<Pair>& pairs, uint64_t a, uint64_t b) {
     return it != pairs.end() && it->A == a && it->B == b ? &*it : nullptr;
 }
 
+// Sorts the pairs from `from` on by their serials.
 template <class Pair>
-void SortPairs(std::vector<Pair>& pairs) {
-    std::sort(pairs.begin(), pairs.end(),
-              [](const Pair& x, const Pair& y) { return KeyLess(x, y.A, y.B); });
+void SortPairs(std::vector<Pair>& pairs, typename std::vector<Pair>::iterator from) {
+    std::sort(from, pairs.end(), [](const Pair& x, const Pair& y) { return KeyLess(x, y.A, y.B); });
 }
 
 // Walks two sorted pair lists together: `gone` for pairs only in the old one, `both` and
@@ -53,6 +53,13 @@ void Compare(std::vector<Pair>& old, std::vector<Pair>& now, Gone gone, Both bot
             both(old[i++], now[j++]);
         }
     }
+}
+
+// Whether a stay notice of this volume reaches anybody: its object or its body's object has a
+// component that overrides it (most do not, and a stay goes out every step of every pair).
+bool HearsStay(const ColliderEntry& e) {
+    return e.Owner->GetObject().HearsTriggerStay() ||
+           (e.Body != nullptr && e.Body->Owner->GetObject().HearsTriggerStay());
 }
 
 int LayerOf(const ColliderEntry& e) {
@@ -125,6 +132,7 @@ void PhysicsWorld::UpdateTriggerPairs() {
             now.push_back(p);
         }
     }
+    const size_t keptCount = now.size();
     std::vector<ColliderEntry*> found;
     CollectLeaves collect;
     collect.Found = &found;
@@ -149,7 +157,12 @@ void PhysicsWorld::UpdateTriggerPairs() {
         }
     }
     _moved.clear();
-    SortPairs(now);
+    // The kept pairs are in order already: only the new ones need sorting.
+    const auto kept = now.begin() + static_cast<std::ptrdiff_t>(keptCount);
+    SortPairs(now, kept);
+    std::inplace_merge(
+        now.begin(), kept, now.end(),
+        [](const TriggerPair& x, const TriggerPair& y) { return KeyLess(x, y.A, y.B); });
 
     auto notice = [&](NoticeKind kind, const TriggerPair& p) {
         Notice n{kind, p.A, p.B, p.EntryA->Owner, p.EntryB->Owner, Vec3(0.0f), {}};
@@ -159,7 +172,11 @@ void PhysicsWorld::UpdateTriggerPairs() {
         _triggerPairs, now, [&](TriggerPair& gone) { notice(NoticeKind::TriggerExit, gone); },
         [&](TriggerPair& before, TriggerPair& after) {
             after.Announced = before.Announced;
-            notice(before.Announced ? NoticeKind::TriggerStay : NoticeKind::TriggerEnter, after);
+            if (!before.Announced) {
+                notice(NoticeKind::TriggerEnter, after);
+            } else if (HearsStay(*after.EntryA) || HearsStay(*after.EntryB)) {
+                notice(NoticeKind::TriggerStay, after);
+            }
         },
         [&](TriggerPair& fresh) { notice(NoticeKind::TriggerEnter, fresh); });
     _triggerPairs = std::move(now);
@@ -176,7 +193,13 @@ Vec3 PhysicsWorld::VelocityOf(const ColliderEntry& e, bool beforeStep) const {
 }
 
 void PhysicsWorld::UpdateSolidPairs() {
-    std::vector<SolidPair> now;
+    // The touching points of this step, in the simulation's order, then grouped by pair.
+    struct Touch {
+        ColliderEntry* A;
+        ColliderEntry* B;
+        ContactPoint Contact;
+    };
+    std::vector<Touch> touches;
     const int manifolds = _dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(m);
@@ -198,27 +221,27 @@ void PhysicsWorld::UpdateSolidPairs() {
             ContactPoint contact{
                 (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f,
                 normal, point.getDistance()};
-            SolidPair* pair = nullptr;
-            for (SolidPair& p : now) {
-                if (p.A == a->Serial && p.B == b->Serial) {
-                    pair = &p;
-                    break;
-                }
-            }
-            if (pair == nullptr) {
-                now.push_back(SolidPair{a->Serial,
-                                        b->Serial,
-                                        a,
-                                        b,
-                                        VelocityOf(*b, true) - VelocityOf(*a, true),
-                                        {},
-                                        false});
-                pair = &now.back();
-            }
-            pair->Contacts.push_back(contact);
+            touches.push_back({a, b, contact});
         }
     }
-    SortPairs(now);
+    // A pair's points keep their order; pairs come out sorted by serials.
+    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+        return x.A->Serial < y.A->Serial ||
+               (x.A->Serial == y.A->Serial && x.B->Serial < y.B->Serial);
+    });
+    std::vector<SolidPair> now;
+    for (const Touch& t : touches) {
+        if (now.empty() || now.back().EntryA != t.A || now.back().EntryB != t.B) {
+            now.push_back(SolidPair{t.A->Serial,
+                                    t.B->Serial,
+                                    t.A,
+                                    t.B,
+                                    VelocityOf(*t.B, true) - VelocityOf(*t.A, true),
+                                    {},
+                                    false});
+        }
+        now.back().Contacts.push_back(t.Contact);
+    }
     Compare(
         _solidPairs, now,
         [&](SolidPair& gone) {

@@ -43,8 +43,9 @@ TEST(FramePhases, ATypeTakesPartInThePhasesItOrABaseOverrides) {
         const Component* Of;
         uint8_t Phases;
     };
-    for (const Case& c : {Case{o->AddComponent<Quiet>(), 0}, Case{ticker, UpdatePhase},
-                          Case{o->AddComponent<Recorder>(), AllFramePhases}}) {
+    for (const Case& c :
+         {Case{o->AddComponent<Quiet>(), 0}, Case{ticker, UpdatePhase},
+          Case{o->AddComponent<Recorder>(), FixedUpdatePhase | UpdatePhase | LateUpdatePhase}}) {
         EXPECT_EQ(c.Of->FramePhases(), c.Phases) << c.Of->TypeName();
     }
     world.Frame(Frame60);

@@ -302,3 +302,34 @@ TEST(PhysicsTrigger, VolumesAddedTogetherAreFoundWhereverTheyEndUp) {
 
 }  // namespace
 }  // namespace mr
+
+namespace mr {
+namespace {
+
+// Stays go only where a component hears them, so the listeners decide who gets them: the
+// body's object above a volume that has none of its own, a listener added while the pair
+// lasts (from the next step on), and the listener left when another on its object goes.
+TEST(PhysicsTrigger, StaysReachTheListenersOfBothSidesAsTheyComeAndGo) {
+    test::PhysicsScene s;
+    SceneObject* runner = s.world.CreateObject("Runner");
+    runner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* runnerLog = runner->AddComponent<test::ContactLog>();
+    auto* second = runner->AddComponent<test::ContactLog>();
+    s.Add<SphereCollider>("Part", Vec3(0, 0, 0), runner);
+    auto* box = s.Add<BoxCollider>("Box", Vec3(0, 0, 0));
+    box->SetIsTrigger(true);
+    s.Frames(3);
+    EXPECT_EQ(runnerLog->Entries, (Entries{"Enter Box", "Stay Box", "Stay Box"}));
+    auto* boxLog = box->GetObject().AddComponent<test::ContactLog>();
+    s.Frames(2);
+    EXPECT_EQ(boxLog->Entries, (Entries{"Stay Part", "Stay Part"}));
+    s.world.Destroy(second);
+    s.Frames(2);  // gone at the end of the first
+    box->GetObject().SetActive(false);
+    runnerLog->Entries.erase(runnerLog->Entries.begin(), runnerLog->Entries.begin() + 3);
+    EXPECT_EQ(runnerLog->Entries,
+              (Entries{"Stay Box", "Stay Box", "Stay Box", "Stay Box", "Exit Box"}));
+}
+
+}  // namespace
+}  // namespace mr
