@@ -28,15 +28,26 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
+    const uint64_t version = _owner.GetWorld().GetTransformChanges().PoseVersion();
+    if (_toWorldVersion == version) {
+        return _toWorld;
+    }
     Mat4 m = LocalMatrix();
     for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
         m = p->LocalMatrix() * m;
     }
+    _toWorld = m;
+    _toWorldVersion = version;
     return m;
 }
 
 Mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    const uint64_t version = _owner.GetWorld().GetTransformChanges().PoseVersion();
+    if (_toLocalVersion != version) {
+        _toLocal = glm::inverse(LocalToWorld());
+        _toLocalVersion = version;
+    }
+    return _toLocal;
 }
 
 Vec3 Transform::Position() const {

@@ -81,6 +81,12 @@ private:
     Quat _localRotation = QuatIdentity;
     Vec3 _localScale{1.0f};
     uint32_t _changeEpoch = 0;  // TransformChanges: noted in this epoch already
+    // The world matrix and its inverse as last computed, valid while no pose or parent in the
+    // world has changed since (the world's pose version is still the one kept here).
+    mutable Mat4 _toWorld{1.0f};
+    mutable Mat4 _toLocal{1.0f};
+    mutable uint64_t _toWorldVersion = 0;
+    mutable uint64_t _toLocalVersion = 0;
 };
 
 }  // namespace mr

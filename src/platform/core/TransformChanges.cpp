@@ -7,6 +7,7 @@
 namespace mr {
 
 void TransformChanges::Note(Transform& transform) {
+    ++_poseVersion;
     if (!_listening || transform._changeEpoch == _epoch) {
         return;
     }

@@ -20,11 +20,16 @@ public:
 
     // Called by Transform on every change; records each object once per take.
     void Note(Transform& transform);
+    // Changes with every pose or parent change anywhere in the world (listening or not), so a
+    // transform can keep a computed world matrix until then.
+    uint64_t PoseVersion() const { return _poseVersion; }
+    void ParentChanged() { ++_poseVersion; }
     // The scene objects noted since the last take, as handles (they may be gone by now).
     std::vector<Handle> Take();
 
 private:
     bool _listening = false;
+    uint64_t _poseVersion = 1;
     uint32_t _epoch = 1;
     std::vector<Handle> _changed;
 };

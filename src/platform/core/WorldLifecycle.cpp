@@ -381,6 +381,7 @@ std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
         owners.erase(it);
         return owned;
     };
+    _transformChanges.ParentChanged();
     Transform* parent = object._transform._parent;
     if (parent == nullptr) {
         return take(_roots);
@@ -393,6 +394,7 @@ std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
 
 void World::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject& adopted = *object;
+    _transformChanges.ParentChanged();
     if (parent == nullptr) {
         _roots.push_back(std::move(object));
     } else {
