@@ -35,6 +35,9 @@ public:
     // Throws std::invalid_argument for a form outside 0..3.
     void SetForm(int form);
     int Form() const { return _form; }
+    const FigureRecipe* Recipe() const { return _recipe.get(); }
+    // The animator whose states move the figure; null when none was found.
+    Animator* DrivingAnimator() const { return _animator.Get(); }
     SceneObject* Figure() const { return _figure.Get(); }
 
 protected:
