@@ -49,6 +49,9 @@ std::unique_ptr<EventsFile> SessionOptions::Apply(World& world,
     if (std::optional<mr::Date> day = Today()) {
         world.Require<Calendar>().SetToday(*day);
     }
+    if (Events.empty() && store.empty()) {
+        return nullptr;
+    }
     auto file = std::make_unique<EventsFile>(EventsPath(store));
     EventsFile* output = file.get();
     world.Require<AnalyticsSdks>().Recorder().SetOutput(
