@@ -14,6 +14,7 @@
 #include "ui/multiplier/MoneyCounterView.h"
 #include "ui/multiplier/MoneyUpgradeMultiplier.h"
 #include "ui/multiplier/RewardText.h"
+#include "ui/statemachine/ScreenLookup.h"
 
 namespace mr {
 
@@ -36,8 +37,14 @@ void MoneyMultiplierScreen::Awake() {
 void MoneyMultiplierScreen::Show() {
     Player* player = _player.Get();
     if (player == nullptr) {
-        // Shown before its creation notice (its object was inactive until now).
+        // Shown before its creation notice (its object was inactive until now). The scene's
+        // one player counts even while its runner object sleeps.
         _player = player = GetWorld().FindFirstActive<Player>();
+        for (Player* any : GetWorld().FindAll<Player>(true)) {
+            if (player == nullptr) {
+                _player = player = any;
+            }
+        }
     }
     Arrow* arrow = _arrow.Get();
     RewardText* rewardText = _rewardText.Get();
@@ -50,6 +57,11 @@ void MoneyMultiplierScreen::Show() {
                                "_moneyCounterView and _rewardButton");
     }
     UIScreenState::Show();
+    // The bonus element's object sleeps until the first show, so it pays once a level and
+    // only after the upgrades panel has handed it the money upgrade.
+    if (MoneyUpgradeMultiplier* bonus = _moneyUpgradeMultiplier.Get()) {
+        bonus->GetObject().SetActive(true);
+    }
     counter->Display(player->MoneyShared());
     arrow->Run();
     rewardText->Enable(*player, *arrow);
@@ -75,7 +87,7 @@ void MoneyMultiplierScreen::OnRewardGranted() {
     const int amount = rewardText->GetMoney();
     money->Add(amount);
     RewardPaid.Raise(amount, rewardText->Factor());
-    if (LeaderBoardScreen* leaderBoard = _leaderBoardScreen.Get()) {
+    if (LeaderBoardScreen* leaderBoard = ScreenOrUIScreen(_leaderBoardScreen, UIStateMachine())) {
         leaderBoard->SetNextLevel();
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/buttons/RewardButton.h"
 #include "ui/multiplier/MoneyMultiplierScreen.h"
 #include "ui/statemachine/GameUIStateMachine.h"
+#include "ui/statemachine/ScreenLookup.h"
 
 namespace mr {
 
@@ -83,7 +84,7 @@ void MonsterUnlockScreen::OnRewardGranted() {
     unlock->Unlock(monster);
     MonsterUnlocked.Raise(*monster);
     std::shared_ptr<GameUIStateMachine> machine = UIStateMachine();
-    MoneyMultiplierScreen* next = _moneyMultiplierScreen.Get();
+    MoneyMultiplierScreen* next = ScreenOrUIScreen(_moneyMultiplierScreen, machine);
     if (machine == nullptr || next == nullptr) {
         throw std::logic_error("MonsterUnlockScreen on \"" + GetObject().Path() +
                                "\" needs its _moneyMultiplierScreen and the state machine");

@@ -12,6 +12,7 @@
 #include "ui/multiplier/MoneyMultiplierScreen.h"
 #include "ui/screens/MonsterUnlockScreen.h"
 #include "ui/statemachine/GameUIStateMachine.h"
+#include "ui/statemachine/ScreenLookup.h"
 
 namespace mr {
 
@@ -25,7 +26,7 @@ void VictoryMenuScreenState::Fields(FieldVisitor& v) {
 
 void VictoryMenuScreenState::Initialize(MonsterUnlock& monsterUnlock) {
     _monsterUnlock = &monsterUnlock;
-    MonsterUnlockScreen* unlockScreen = _monsterUnlockScreen.Get();
+    MonsterUnlockScreen* unlockScreen = ScreenOrUIScreen(_monsterUnlockScreen, UIStateMachine());
     if (unlockScreen == nullptr) {
         throw std::logic_error("VictoryMenuScreenState on \"" + GetObject().Path() +
                                "\" needs its _monsterUnlockScreen");
@@ -34,11 +35,11 @@ void VictoryMenuScreenState::Initialize(MonsterUnlock& monsterUnlock) {
 }
 
 void VictoryMenuScreenState::Enter(int score) {
-    LeaderBoardScreen* leaderBoard = _leaderBoardScreen.Get();
-    MoneyMultiplierScreen* multiplier = _moneyMultiplierScreen.Get();
-    MonsterUnlockScreen* unlockScreen = _monsterUnlockScreen.Get();
-    MonsterUnlock* unlock = _monsterUnlock.Get();
     std::shared_ptr<GameUIStateMachine> machine = UIStateMachine();
+    LeaderBoardScreen* leaderBoard = ScreenOrUIScreen(_leaderBoardScreen, machine);
+    MoneyMultiplierScreen* multiplier = ScreenOrUIScreen(_moneyMultiplierScreen, machine);
+    MonsterUnlockScreen* unlockScreen = ScreenOrUIScreen(_monsterUnlockScreen, machine);
+    MonsterUnlock* unlock = _monsterUnlock.Get();
     if (leaderBoard == nullptr || multiplier == nullptr || unlockScreen == nullptr ||
         unlock == nullptr || machine == nullptr) {
         throw std::logic_error("VictoryMenuScreenState on \"" + GetObject().Path() +

@@ -5,6 +5,7 @@
 
 #include "frame/save/UpgradesData.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "ui/multiplier/MoneyUpgradeMultiplier.h"
@@ -36,6 +37,14 @@ void UpgradesUI::Initialize(std::shared_ptr<UpgradesData> upgradesData,
     std::shared_ptr<Upgrade> healthUpgrade(_upgradesData, &_upgradesData->HealthUpgrade);
     money->Initialize(moneyUpgrade, _playerMoney, saveLoadService);
     health->Initialize(healthUpgrade, _playerMoney, saveLoadService);
+    if (_moneyUpgradeMultiplier.Get() == nullptr) {
+        // The bonus element lives on the reward multiplier screen, which comes from another
+        // template than this panel; the scene's one is meant.
+        for (MoneyUpgradeMultiplier* found : GetWorld().FindAll<MoneyUpgradeMultiplier>(true)) {
+            _moneyUpgradeMultiplier = found;
+            break;
+        }
+    }
     if (MoneyUpgradeMultiplier* bonus = _moneyUpgradeMultiplier.Get()) {
         bonus->Initialize(moneyUpgrade);
     }
