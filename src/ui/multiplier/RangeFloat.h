@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/FieldVisitor.h"
 
 namespace mr {
