@@ -12,6 +12,9 @@ namespace mr {
 void HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
+    if (_setUp) {
+        _setUp(world);
+    }
     if (_input) {
         ConnectButtonTaps(world, _input.get());
         world.Require<Input>().SetSource(std::move(_input));

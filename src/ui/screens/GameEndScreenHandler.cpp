@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "ui/screens/LooseMenuScreenState.h"
+#include "ui/screens/VictoryMenuScreenState.h"
 #include "ui/statemachine/GameUIStateMachine.h"
 
 namespace mr {
@@ -53,8 +54,7 @@ void GameEndScreenHandler::OnLost(Player&) {
 }
 
 void GameEndScreenHandler::OnWon(int score) {
-    (void)score;
-    // VICTORY_PENDING
+    Machine()->EnterState<VictoryMenuScreenState, int>(score);
 }
 
 }  // namespace mr

@@ -10,11 +10,15 @@
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "player/Player.h"
 #include "ui/buttons/ContinueButton.h"
 #include "ui/buttons/EnterStateButton.h"
 #include "ui/buttons/GameStartButton.h"
 #include "ui/buttons/VibrationSettingsButton.h"
 #include "ui/screens/GameEndScreenHandler.h"
+#include "ui/screens/VictoryMenuScreenState.h"
+#include "ui/upgrades/UpgradePurchasePresenter.h"
+#include "ui/upgrades/UpgradesUI.h"
 
 namespace mr {
 
@@ -22,6 +26,7 @@ MR_REGISTER_COMPONENT(GameUI);
 
 void GameUI::Fields(FieldVisitor& v) {
     v("_states", _states);
+    v("_upgradesUI", _upgradesUI);
     v("_gameEndScreenHandler", _gameEndScreenHandler);
 }
 
@@ -59,7 +64,11 @@ void GameUI::NoScreen(std::string_view type) const {
 void GameUI::Initialize(Services& services, Player* player,
                         const std::shared_ptr<GameUIStateMachine>& uiStateMachine,
                         LevelEndHandler* levelEndHandler, MonsterUnlock* monsterUnlock) {
-    (void)monsterUnlock;
+    const auto& states = States();
+    auto victory = states.find(std::type_index(typeid(VictoryMenuScreenState)));
+    if (victory != states.end() && victory->second.Get() != nullptr && monsterUnlock != nullptr) {
+        dynamic_cast<VictoryMenuScreenState&>(*victory->second).Initialize(*monsterUnlock);
+    }
     GameEndScreenHandler* endScreens = _gameEndScreenHandler.Get();
     if (endScreens == nullptr) {
         throw std::logic_error("GameUI on \"" + GetObject().Path() +
@@ -67,6 +76,20 @@ void GameUI::Initialize(Services& services, Player* player,
     }
     endScreens->Initialize(uiStateMachine, levelEndHandler);
     InitializeButtons(services, player, uiStateMachine);
+    InitializeScreens(services, player);
+}
+
+void GameUI::InitializeScreens(Services& services, Player* player) {
+    UpgradesUI* upgrades = _upgradesUI.Get();
+    if (upgrades == nullptr || player == nullptr) {
+        return;
+    }
+    std::shared_ptr<IProgressService> progress = services.Single<IProgressService>();
+    if (!progress || !progress->GameData()) {
+        throw std::logic_error("GameUI: no saved game in the service container");
+    }
+    upgrades->Initialize(ShareRecord(progress->GameData(), &GameData::Upgrades),
+                         player->MoneyShared(), services.Single<ISaveLoadService>());
 }
 
 void GameUI::InitializeButtons(Services& services, Player* player,

@@ -16,6 +16,7 @@ class LevelEndHandler;
 class MonsterUnlock;
 class Player;
 class Services;
+class UpgradesUI;
 
 // The level's UI root: lists the level's screens (`_states`), keys them by run-time type for
 // the state machine, and wires the buttons inside them to the state machine and the services
@@ -41,10 +42,12 @@ public:
         return *state;
     }
 
-    // Called once by the level bootstrapper: hands the end-screen handler its sources and
-    // wires the buttons (the first start button and vibration button under the UI, the
-    // continue and enter-state buttons of every screen). Only objects active at this moment
-    // are searched. Throws std::logic_error without a game-end screen handler.
+    // Called once by the level bootstrapper: hands the victory screen the monster unlock (when
+    // the scene has both), the end-screen handler its sources, wires the buttons (the first
+    // start button and vibration button under the UI, the continue and enter-state buttons of
+    // every screen; only objects active at this moment are searched) and sets up the upgrades
+    // panel with the saved upgrades and the player's money. Throws std::logic_error without a
+    // game-end screen handler.
     void Initialize(Services& services, Player* player,
                     const std::shared_ptr<GameUIStateMachine>& uiStateMachine,
                     LevelEndHandler* levelEndHandler, MonsterUnlock* monsterUnlock);
@@ -56,7 +59,10 @@ private:
     void InitializeButtons(Services& services, Player* player,
                            const std::shared_ptr<GameUIStateMachine>& uiStateMachine);
 
+    void InitializeScreens(Services& services, Player* player);
+
     std::vector<ObjectRef<UIScreenState>> _states;
+    ObjectRef<UpgradesUI> _upgradesUI;
     ObjectRef<GameEndScreenHandler> _gameEndScreenHandler;
     GameUIStateMachine::StateTable _dictionary;
     bool _built = false;
