@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/BenchCommand.h"
+#include "app/CheckDataCommand.h"
 #include "app/CommandError.h"
 #include "app/HeadlessCommand.h"
 #include "app/StoreCommand.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);
+    mr::AddCheckDataCommand(app);
     // After the others: the window's bench joins `bench`; no sub-command opens the window.
     mr::AddWindowCommands(app);
     app.require_subcommand(0, 1);
