@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ButtonTaps.h"
 #include "app/FittedInput.h"
 #include "app/Replays.h"
 #include "app/SessionRecorder.h"
@@ -17,7 +18,9 @@
 #include "render/FramePacing.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SdlSoundOutput.h"
 #include "render/WindowInput.h"
+#include "services/sound/SoundService.h"
 
 namespace mr {
 
@@ -71,6 +74,7 @@ void WindowHost::Play(int frames, std::unique_ptr<IInputSource> script) {
     const Vec2 size(_window.Width(), _window.Height());
     std::unique_ptr<IInputSource> source;
     if (script) {
+        ConnectButtonTaps(_world, script.get(), size);
         source = std::make_unique<FittedInput>(std::move(script), size);
     } else {
         auto input = std::make_unique<WindowInput>();
@@ -87,6 +91,10 @@ void WindowHost::Play(int frames, std::unique_ptr<IInputSource> script) {
     TraceWriter& trace = _world.Require<TraceWriter>();
     if (_trace) {
         trace.SetOutput([](const std::string& line) { std::cout << line << "\n"; });
+    }
+    // Only a played game is heard; without a device it plays silently.
+    if (auto sound = SdlSoundOutput::Open()) {
+        _world.AddSystem(std::make_unique<SoundService>(_world, std::move(sound)));
     }
     LoadFirstScene();
     for (int i = 0; frames <= 0 || i < frames; ++i) {
@@ -109,6 +117,7 @@ void WindowHost::Play(int frames, std::unique_ptr<IInputSource> script) {
 
 void WindowHost::UseScript(std::unique_ptr<IInputSource> input) {
     if (input) {
+        ConnectButtonTaps(_world, input.get(), Vec2(_window.Width(), _window.Height()));
         _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
             std::move(input), Vec2(_window.Width(), _window.Height())));
     }
