@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "economy/money/PlayerMoney.h"
+#include "finisher/Finisher.h"
 #include "frame/level/Level.h"
 #include "frame/level/LevelLoader.h"
 #include "frame/level/SceneLoader.h"
@@ -11,6 +12,7 @@
 #include "frame/save/SaveLoadService.h"
 #include "frame/services/Services.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/Player.h"
 #include "player/health/UpgradeableStartHealth.h"
@@ -26,6 +28,7 @@ void LevelBootstrapper::Awake() {
     SetUpLevelLoader();
     InitializeLevel();
     InitializePlayer();
+    ReportMissingFinisher();
     // Here follow, with their parts: the UI (LevelEndHandler.Initialize,
     // the GameUIStateMachine over GameUI.States handed to every screen, GameUI.Initialize, and
     // the state machine's registration).
@@ -72,6 +75,13 @@ void LevelBootstrapper::InitializePlayer() {
     auto health = std::make_shared<UpgradeableStartHealth>(healthUpgrade, player->Health());
     auto money = std::make_shared<PlayerMoney>(GetWorld().Store());
     player->Initialize(std::move(health), std::move(money));
+}
+
+void LevelBootstrapper::ReportMissingFinisher() {
+    if (GetWorld().FindFirstActive<Finisher>() == nullptr) {
+        Log::Error("level scene \"{}\" has no active Finisher: the level cannot be won",
+                   GetWorld().ActiveSceneFile());
+    }
 }
 
 void LevelBootstrapper::OnApplicationQuit() {

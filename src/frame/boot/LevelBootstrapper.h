@@ -46,6 +46,9 @@ private:
     // The player's health raised by the saved health upgrade, and a fresh money object that
     // reads the stored balance.
     void InitializePlayer();
+    // A level scene without a Finisher can be lost but never won: said once, in the log,
+    // naming the scene file; the level goes on.
+    void ReportMissingFinisher();
 
     std::shared_ptr<ISaveLoadService> _saveLoadService;
     std::shared_ptr<ILevelLoader> _levelLoader;
