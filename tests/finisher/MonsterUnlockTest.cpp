@@ -11,7 +11,7 @@ namespace mr {
 namespace {
 
 // The game's boss order takes its third entry on levels 1, 6 and 7: the Cinder Husk boss,
-// whose monster (catalogue ID 39) is not a start monster.
+// whose monster (catalogue ID 37) is not a start monster.
 constexpr int CinderHuskId = 37;  // the first form of its chain
 
 struct UnlockRig : test::FinisherRig {
