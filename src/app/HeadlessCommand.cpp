@@ -9,9 +9,12 @@
 #include "app/AppPaths.h"
 #include "app/CommandError.h"
 #include "app/HeadlessRunner.h"
+#include "app/SessionOptions.h"
+#include "platform/core/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
+#include "platform/sdk/EventsFile.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 
 namespace mr {
@@ -26,6 +29,7 @@ struct HeadlessOptions {
     std::string Input;
     std::string Scene;
     bool Trace = false;
+    SessionOptions Session;
 };
 
 }  // namespace
@@ -58,16 +62,21 @@ void AddHeadlessCommand(CLI::App& app) {
     headless->add_flag("--trace", options->Trace,
                        "Print the run's trace: 't <frame> key=value ...' every 10 frames and "
                        "'e <frame> <event> key=value ...' lines");
+    options->Session.AddTo(*headless);
     headless->callback([options] {
+        options->Session.Today();  // a wrong date is refused before anything runs
         try {
             // Only warnings and errors reach stderr; stdout carries the run's lines.
             Log::SetMinimumLevel(Log::Level::Warning);
             // The executable's own path is found through /proc, so no argv[0] is needed here.
             DataFolder::Set(ResolveDataDir(options->Data, nullptr));
-            SqliteKeyValueStore store(options->Store.empty()
-                                          ? DefaultStorePath()
-                                          : std::filesystem::path(options->Store));
+            const std::filesystem::path storePath =
+                options->Store.empty() ? DefaultStorePath() : std::filesystem::path(options->Store);
+            SqliteKeyValueStore store(storePath);
+            std::unique_ptr<EventsFile> events;
             HeadlessRunner runner(store, options->Seed, std::cout);
+            runner.SetWorldSetUp(
+                [&](World& world) { events = options->Session.Apply(world, storePath); });
             if (!options->Input.empty()) {
                 runner.SetInput(InputScript::Load(options->Input));
             }

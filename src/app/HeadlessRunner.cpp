@@ -10,6 +10,9 @@ namespace mr {
 void HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
+    if (_setUp) {
+        _setUp(world);
+    }
     if (_input) {
         world.Require<Input>().SetSource(std::move(_input));
     }
