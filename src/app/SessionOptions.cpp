@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/AdsMode.h"
 #include "app/CommandError.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/World.h"
@@ -20,6 +21,12 @@ void SessionOptions::AddTo(CLI::App& command) {
         .add_option("--date", Date,
                     "Today's date for the game (default: $MR_DATE, else the system clock)")
         ->type_name("YYYY-MM-DD");
+    command
+        .add_option("--ads", Ads,
+                    "Simulated ads: fill (default), nofill (none load), fail (none display), "
+                    "skip (rewarded ads closed before their reward)")
+        ->check(CLI::IsMember(AdsMode::Names()))
+        ->type_name("MODE");
 }
 
 std::optional<mr::Date> SessionOptions::Today() const {
@@ -49,6 +56,7 @@ std::unique_ptr<EventsFile> SessionOptions::Apply(World& world,
     if (std::optional<mr::Date> day = Today()) {
         world.Require<Calendar>().SetToday(*day);
     }
+    AdsMode::Apply(world, Ads);
     auto file = std::make_unique<EventsFile>(EventsPath(store));
     EventsFile* output = file.get();
     world.Require<AnalyticsSdks>().Recorder().SetOutput(

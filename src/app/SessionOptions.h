@@ -19,10 +19,11 @@ class World;
 struct SessionOptions {
     static constexpr const char* DateVariable = "MR_DATE";
 
-    std::string Events;  // empty: events.jsonl next to the store; "-": standard output
-    std::string Date;    // YYYY-MM-DD; empty: MR_DATE, else the system clock
+    std::string Events;        // empty: events.jsonl next to the store; "-": standard output
+    std::string Date;          // YYYY-MM-DD; empty: MR_DATE, else the system clock
+    std::string Ads = "fill";  // how the simulated ad SDK behaves (AdsMode)
 
-    // Adds `--events FILE` and `--date YYYY-MM-DD` to `command`.
+    // Adds `--events FILE`, `--date YYYY-MM-DD` and `--ads MODE` to `command`.
     void AddTo(CLI::App& command);
 
     // The day to play: --date, else MR_DATE, else none (the system clock). Throws
@@ -30,8 +31,8 @@ struct SessionOptions {
     std::optional<mr::Date> Today() const;
     std::filesystem::path EventsPath(const std::filesystem::path& store) const;
 
-    // Sets the world's day and sends its analytics events to the events file, which is
-    // returned and must outlive the world's run.
+    // Sets the world's day and ads mode and sends its analytics events to the events file,
+    // which is returned and must outlive the world's run.
     std::unique_ptr<EventsFile> Apply(World& world, const std::filesystem::path& store) const;
 };
 

@@ -1,5 +1,6 @@
 #include "player/figure/MonsterFigure.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,9 @@ MR_REGISTER_COMPONENT(MonsterFigure);
 namespace {
 
 constexpr const char* FigureName = "Figure";
+constexpr const char* ShadowName = "Shadow";
+// Just above the ground, so the disc never flickers into it.
+constexpr float ShadowLift = 0.03f;
 constexpr int BossForm = 3;
 const Color BossEye{1.0f, 0.1f, 0.05f, 1.0f};
 const Color BossEyeGlow{0.8f, 0.05f, 0.0f, 1.0f};
@@ -28,6 +32,17 @@ const Color BossEyeGlow{0.8f, 0.05f, 0.0f, 1.0f};
 Quat MirrorRotation(const Quat& q) {
     // Reflecting across the YZ plane keeps turns about X and negates those about Y and Z.
     return {q.w, q.x, -q.y, -q.z};
+}
+
+// One material for every shadow: drawn, never changed.
+std::shared_ptr<Material> ShadowMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>("Blob shadow");
+        m->SetShader("Shadow");
+        m->SetColor("_Color", Color{0.0f, 0.0f, 0.0f, 0.4f});
+        return m;
+    }();
+    return material;
 }
 
 }  // namespace
@@ -38,6 +53,8 @@ void MonsterFigure::Fields(FieldVisitor& v) {
     v("_footY", _footY);
     v("_animator", _animator);
     v("_restMotion", _restMotion);
+    v("_shadow", _shadow);
+    v("_shadowSize", _shadowSize);
 }
 
 void MonsterFigure::SetForm(int form) {
@@ -56,18 +73,51 @@ void MonsterFigure::Awake() {
     // A figure that came along with a copy of this object belongs to the original's build.
     for (Transform* child : GetTransform().Children()) {
         SceneObject& object = child->GetObject();
-        if (object.Name() == FigureName) {
+        if (object.Name() == FigureName || object.Name() == ShadowName) {
             object.SetActive(false);
             GetWorld().Destroy(&object);
         }
     }
     Build();
+    if (_shadow) {
+        BuildShadow();
+    }
     Pose(PoseFor(CurrentMotion(), 0.0f, 0.0f));
+}
+
+float MonsterFigure::FootHeight() const {
+    const float scale = GetTransform().LocalScale().y;
+    return scale != 0.0f ? _footY / scale : _footY;
+}
+
+void MonsterFigure::BuildShadow() {
+    SceneObject* shadow = GetWorld().CreateObject(ShadowName, &GetObject());
+    _shadowObject = shadow;
+    auto* renderer = shadow->AddComponent<Renderer>();
+    renderer->SetShape(PrimitiveShape::Quad);
+    renderer->SetSharedMaterial(ShadowMaterial());
+    PlaceShadow();
+}
+
+void MonsterFigure::PlaceShadow() {
+    SceneObject* shadow = _shadowObject.Get();
+    SceneObject* figure = _figure.Get();
+    if (shadow == nullptr || figure == nullptr) {
+        return;
+    }
+    const Transform* parent = GetTransform().Parent();
+    const Vec3 feet = figure->GetTransform().Position();
+    const float ground = parent != nullptr ? parent->Position().y : feet.y;
+    Transform& placed = shadow->GetTransform();
+    placed.SetPosition({feet.x, ground + ShadowLift, feet.z});
+    placed.SetRotation(Rotation::FromEuler({90.0f, 0.0f, 0.0f}));  // the quad's face up
+    const float height = std::max(0.0f, feet.y - ground);
+    placed.SetLocalScale(Vec3(_shadowSize / (1.0f + 0.3f * height)));
 }
 
 void MonsterFigure::Build() {
     SceneObject* figure = GetWorld().CreateObject(FigureName, &GetObject());
-    figure->GetTransform().SetLocalPosition({0.0f, _footY, 0.0f});
+    figure->GetTransform().SetLocalPosition({0.0f, FootHeight(), 0.0f});
     _figure = figure;
     _joints.clear();
     if (!_recipe) {
@@ -163,13 +213,14 @@ void MonsterFigure::Pose(const FigurePose& pose) {
         return;
     }
     Transform& root = figure->GetTransform();
-    root.SetLocalPosition({0.0f, _footY + pose.Lift, 0.0f});
+    root.SetLocalPosition({0.0f, FootHeight() + pose.Lift, 0.0f});
     root.SetLocalRotation(Rotation::FromEuler(pose.Tilt));
     for (const Joint& joint : _joints) {
         if (SceneObject* object = joint.Object.Get()) {
             object->GetTransform().SetLocalRotation(Rotation::FromEuler(pose.Of(joint.Limb)));
         }
     }
+    PlaceShadow();
 }
 
 }  // namespace mr

@@ -17,7 +17,8 @@ class SceneObject;
 // Draws a body as a figure of simple shapes built from its family's recipe (`_recipe`) in
 // form `_form` (0..2 the evolutions, 3 a boss), and moves its limbs with the state its
 // animator plays: legs and arms swing while running, a punch, a two-handed slam, a victory
-// dance, a fall. The figure stands with its feet `_footY` below the object's origin.
+// dance, a fall. The figure stands with its feet `_footY` (in the parent's units) from the
+// object's origin, so a body grown about its middle still stands on the ground.
 //
 // Drawing only: the figure's objects carry renderers and nothing else, and nothing in the
 // game reads them. The animator is `_animator`, else the nearest on this object or above;
@@ -53,14 +54,21 @@ private:
     void Build();
     void AddPart(const FigurePart& part, bool mirrored);
     void Pose(const FigurePose& pose);
+    // The figure root's height in this object's units.
+    float FootHeight() const;
+    void BuildShadow();
+    void PlaceShadow();
 
     std::shared_ptr<FigureRecipe> _recipe;
     int _form = 0;
     float _footY = 0.0f;
     FigureMotion _restMotion = FigureMotion::Idle;
     ObjectRef<Animator> _animator;
+    bool _shadow = false;
+    float _shadowSize = 1.4f;
 
     ObjectRef<SceneObject> _figure;
+    ObjectRef<SceneObject> _shadowObject;
     std::vector<Joint> _joints;
 };
 
