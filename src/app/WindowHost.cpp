@@ -12,7 +12,9 @@
 #include "render/FramePacing.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SdlSoundOutput.h"
 #include "render/WindowInput.h"
+#include "services/sound/SoundService.h"
 
 namespace mr {
 
@@ -66,6 +68,10 @@ void WindowHost::Play() {
     auto input = std::make_unique<WindowInput>();
     _input = input.get();
     _world.Require<Input>().SetSource(std::move(input));
+    // Only a played game is heard; without a device it plays silently.
+    if (auto sound = SdlSoundOutput::Open()) {
+        _world.AddSystem(std::make_unique<SoundService>(_world, std::move(sound)));
+    }
     LoadFirstScene();
     float frameTime = FixedFrameTime;
     while (true) {
