@@ -95,8 +95,8 @@ public:
     bool HasPendingSceneLoad() const { return _pendingScene.has_value(); }
     int ActiveSceneIndex() const { return _activeSceneIndex; }
     const std::string& ActiveSceneName() const { return _activeSceneName; }
-    // The file the loaded scene was built from: relative to data/scenes for a scene of the
-    // list, the path given otherwise; empty before the first scene.
+    // The file of the active scene as it was asked for: relative to data/scenes for a scene
+    // of the list, the host's path otherwise (error messages name it).
     const std::string& ActiveSceneFile() const { return _activeSceneFile; }
     // Raised when a scene has been built and its objects got their creation notices:
     // (build index, or -1 for a file outside the list; scene name).
