@@ -82,6 +82,16 @@ protected:
         }
         return found;
     }
+    // Monsters in the stored ownership record.
+    int OwnedMonsters() const {
+        const std::string record = Get("MonstersSaveSystem");
+        int count = 0;
+        for (size_t at = record.find("<ID>"); at != std::string::npos;
+             at = record.find("<ID>", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
     static float StartHealth(const std::string& out) {
         for (const TraceEntry& e : ReadTrace(out)) {
             if (e.IsSample()) {
@@ -107,6 +117,9 @@ protected:
 // Won with the ads watched: the unlock's ad unlocks the boss's monster, the multiplier's ad pays
 // the shown amount, and the next level's scene opens with the level record advanced and saved.
 TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
+    Run("", 12);  // a new game's start monsters
+    const int owned = OwnedMonsters();
+    ASSERT_GT(owned, 0);
     const ProcessResult run = Run(WinFirstLevel(R"({"frame": 3150, "tap": "UnlockButton"}
 {"frame": 3600, "tap": "ClaimButton"}
 )"),
@@ -124,7 +137,7 @@ TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
     // The reward comes with the ad's reward, 5 s after the tap.
     EXPECT_GE(unlocks[0].Frame, 3150 + 295);
     EXPECT_GE(rewards[0].Frame, 3600 + 295);
-    EXPECT_NE(Get("MonstersSaveSystem").find("39"), std::string::npos);  // the boss's monster
+    EXPECT_EQ(OwnedMonsters(), owned + 1);  // the boss's monster
     EXPECT_NE(Get("GameData").find("\\\"LevelNumber\\\":2"), std::string::npos) << Get("GameData");
     // The balance: what the level earned, then the multiplied earnings on top.
     const float factor = rewards[0].Number("factor");
@@ -139,6 +152,8 @@ TEST_F(WonLevelTest, SkippingTheAdsLeadsThroughTheLeaderboardToTheNextLevel) {
     for (const char* ads : {"fill", "nofill"}) {
         SCOPED_TRACE(ads);
         std::filesystem::remove(Store());
+        Run("", 12);
+        const int owned = OwnedMonsters();
         // Without fill the ad buttons are pressed too: they do nothing.
         const bool noFill = std::string(ads) == "nofill";
         std::string taps = noFill ? "{\"frame\": 3100, \"tap\": \"UnlockButton\"}\n" : "";
@@ -161,7 +176,7 @@ TEST_F(WonLevelTest, SkippingTheAdsLeadsThroughTheLeaderboardToTheNextLevel) {
         EXPECT_LT(std::stoi(board[0].Keys.at("position")), 5000);
         EXPECT_EQ(Get("Score"), board[0].Keys.at("score"));
         EXPECT_EQ(Get("NumberPosition"), board[0].Keys.at("position"));
-        EXPECT_EQ(Get("MonstersSaveSystem").find("\"<ID>k__BackingField\":39"), std::string::npos);
+        EXPECT_EQ(OwnedMonsters(), owned);
     }
 }
 
