@@ -60,7 +60,7 @@ const Breakage Breakages[] = {
      "\"position\": [30, 1, 141]",
      "scenes/Level1.json: Transition: TransitionSegment._trigger: the trigger lies on no road"},
     {"catalogue ID that does not exist", "resources/FinisherFightsConfiguration.json",
-     "\"MonsterData\": 12", "\"MonsterData\": 999",
+     "\"MonsterData\": 10", "\"MonsterData\": 999",
      "resources/FinisherFightsConfiguration.json: -: MonstersOrder[1].MonsterData: no monster "
      "with catalogue ID 999"},
 };
