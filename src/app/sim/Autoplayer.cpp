@@ -8,9 +8,13 @@
 #include "movement/MovementSystem.h"
 #include "movement/segments/PathSegment.h"
 #include "platform/core/World.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/SimulatedAds.h"
+#include "platform/trace/TraceWriter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "player/Player.h"
+#include "ui/buttons/RewardButton.h"
 
 namespace mr {
 namespace {
@@ -25,6 +29,8 @@ constexpr float SteerPerFrame = 0.3f;
 constexpr int Lanes = 11;
 // Frames a button is left alone after a press, so a screen has time to move on.
 constexpr int64_t ButtonPause = 40;
+// Frames a player who takes ads waits for an offer's ad to load before skipping it.
+constexpr int64_t AdWaitFrames = 240;
 
 // Buttons in the order a player looks for them on each screen. Upgrade buttons and the ad
 // offers are pressed once per screen visit at most.
@@ -38,7 +44,8 @@ constexpr ButtonRule ButtonOrder[] = {
     {"Health", false, true, 1},         {"Income", false, true, 1},
     {"UnlockButton", true, false, 1},   {"ClaimButton", true, false, 1},
     {"SkipButton", false, false, 0},    {"NextButton", false, false, 0},
-    {"RestartButton", false, false, 0}, {"StartControl", false, false, 0},
+    {"RestartButton", false, false, 0}, {"GameStartButton", false, false, 0},
+    {"StartControl", false, false, 0},
 };
 
 }  // namespace
@@ -47,6 +54,11 @@ Autoplayer::Autoplayer(World& world, Policy policy, uint64_t seed)
     : _world(world), _policy(std::move(policy)), _random(seed ^ 0x5eedfaceULL) {
     _state.ScreenSize = Vec2(ScreenWidth, ScreenHeight);
     _state.PointerPosition = Vec2(DragHomeX, DragY);
+    _sceneActivated = world.SceneActivated.Connect([this](int, const std::string&) {
+        _pressedAt.clear();
+        _presses.clear();
+        _skipSeenAt.clear();
+    });
 }
 
 InputState Autoplayer::Read(int64_t frame) {
@@ -72,7 +84,13 @@ InputState Autoplayer::Read(int64_t frame) {
         _state.PointerDown = false;  // a drag ends with the run
         return _state;
     }
+    if (AdOnScreen()) {
+        return _state;  // an ad covers the screen: nothing to press until it closes
+    }
     if (Button* button = ButtonToPress(frame)) {
+        _world.Require<TraceWriter>().WriteEvent("autoplayer_press", [&](TraceLine& line) {
+            line.Add("button", button->GetObject().Path());
+        });
         RectTransform* rect = button->GetComponent<RectTransform>();
         _state.PointerPosition = rect ? rect->ScreenRect().Center() : _state.PointerPosition;
         _state.PointerDown = true;
@@ -104,12 +122,45 @@ Button* Autoplayer::ButtonToPress(int64_t frame) {
             if (rule.MaxPresses > 0 && _presses[path] >= rule.MaxPresses) {
                 continue;
             }
+            if (WaitsForRewardedAd(*button, frame)) {
+                return nullptr;
+            }
             _pressedAt[path] = frame;
             ++_presses[path];
             return button;
         }
     }
     return nullptr;
+}
+
+bool Autoplayer::AdOnScreen() const {
+    AdMediation* ads = _world.Find<AdMediation>();
+    const auto* simulated = ads ? dynamic_cast<const SimulatedAds*>(&ads->Sdk()) : nullptr;
+    return simulated != nullptr && simulated->IsShowingAd();
+}
+
+bool Autoplayer::WaitsForRewardedAd(const Button& skip, int64_t frame) {
+    if (!_policy.TakesRewardedAds || skip.GetObject().Name() != "SkipButton") {
+        return false;
+    }
+    // An ad offer beside the skip button: a player who takes ads waits while its ad shows, and
+    // a little while for one to load (pressing the offer again), before skipping.
+    const Transform* card = skip.GetTransform().Parent();
+    for (const Transform* sibling : card ? card->Children() : std::vector<Transform*>{}) {
+        const Button* offer = sibling->GetObject().GetComponent<Button>();
+        const RewardButton* reward = sibling->GetObject().GetComponent<RewardButton>();
+        if (offer == nullptr || offer == &skip || reward == nullptr) {
+            continue;
+        }
+        // An ad of the offer is showing: its reward takes the screen on.
+        if (reward->WaitingReward()) {
+            return true;
+        }
+        const std::string path = skip.GetObject().Path();
+        auto [since, first] = _skipSeenAt.emplace(path, frame);
+        return frame - since->second < AdWaitFrames;
+    }
+    return false;
 }
 
 void Autoplayer::Steer(MovementSystem& movement, Player& player, int64_t frame) {

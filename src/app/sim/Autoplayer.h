@@ -6,6 +6,7 @@
 
 #include "app/sim/Policy.h"
 #include "platform/core/Random.h"
+#include "platform/events/Subscription.h"
 #include "platform/input/IInputSource.h"
 
 namespace mr {
@@ -37,6 +38,10 @@ public:
 private:
     // The button to press now by the policy's order, or null.
     Button* ButtonToPress(int64_t frame);
+    // Whether the ad SDK shows an ad over the game (the stand-in SDK says so).
+    bool AdOnScreen() const;
+    // Whether to hold back from pressing `skip` while the ad offer beside it loads.
+    bool WaitsForRewardedAd(const Button& skip, int64_t frame);
     void Steer(MovementSystem& movement, Player& player, int64_t frame);
     float ChooseLane(MovementSystem& movement, Player& player);
     void Tap(int64_t frame);
@@ -49,8 +54,11 @@ private:
     float _lastTravelled = 0.0f;
     int64_t _releaseFrame = -1;  // a press made to click lifts here
     int64_t _nextTapFrame = 0;
-    std::map<std::string, int64_t> _pressedAt;  // by button path: no button pressed every frame
-    std::map<std::string, int> _presses;        // by button path, for the one-shot buttons
+    std::map<std::string, int64_t> _pressedAt;   // by button path: no button pressed every frame
+    std::map<std::string, int> _presses;         // by button path, for the one-shot buttons
+    std::map<std::string, int64_t> _skipSeenAt;  // by skip button path: when first pressable
+    // A new scene starts the button memory afresh (each level has the same paths).
+    Subscription _sceneActivated;
 };
 
 }  // namespace mr

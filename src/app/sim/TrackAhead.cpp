@@ -95,8 +95,7 @@ std::vector<TrackThing> ReadTrackAhead(World& world, PathSegment& segment, Playe
     // it, strong ones less, and one that would leave the player too weak is worth a detour.
     r.Each<Wall>([&](Wall& wall) {
         const float cost = wall.CurrentHealth();
-        return static_cast<float>(r.Health()) > cost + WallHealthMargin ? 0.5f - cost
-                                                                        : -25.0f;
+        return static_cast<float>(r.Health()) > cost + WallHealthMargin ? 0.5f - cost : -25.0f;
     });
     r.Each<BrickWall>([&](BrickWall& brick) {
         return r.Health() > brick.Damage() + WallHealthMargin ? 0.5f : -15.0f;
