@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/sim/TrackAhead.h"
-#include "finisher/Boss.h"
+#include "finisher/FightFinisherTrigger.h"
 #include "movement/MovementSystem.h"
 #include "movement/segments/PathSegment.h"
 #include "platform/core/World.h"
@@ -45,7 +45,7 @@ constexpr ButtonRule ButtonOrder[] = {
     {"UnlockButton", true, false, 1},   {"ClaimButton", true, false, 1},
     {"SkipButton", false, false, 0},    {"NextButton", false, false, 0},
     {"RestartButton", false, false, 0}, {"GameStartButton", false, false, 0},
-    {"StartControl", false, false, 0},
+    {"StartButton", false, false, 0},   {"StartControl", false, false, 0},
 };
 
 }  // namespace
@@ -58,6 +58,7 @@ Autoplayer::Autoplayer(World& world, Policy policy, uint64_t seed)
         _pressedAt.clear();
         _presses.clear();
         _skipSeenAt.clear();
+        _lastTravelled = -1.0f;  // a new runner: not running until it moves
     });
 }
 
@@ -74,7 +75,8 @@ InputState Autoplayer::Read(int64_t frame) {
     // Running: the runner went on since the last frame (its speed alone says nothing before
     // the start press).
     const float travelled = movement ? movement->DistanceTravelled() : 0.0f;
-    const bool running = movement != nullptr && travelled != _lastTravelled;
+    const bool running =
+        movement != nullptr && _lastTravelled >= 0.0f && travelled != _lastTravelled;
     _lastTravelled = travelled;
     if (running && _policy.Steers && !player->IsDie()) {
         Steer(*movement, *player, frame);
@@ -97,7 +99,8 @@ InputState Autoplayer::Read(int64_t frame) {
         _releaseFrame = frame + 2;
         return _state;
     }
-    const bool fighting = !running && _world.FindFirstActive<Boss>() != nullptr;
+    const FightFinisherTrigger* finisher = _world.FindFirstActive<FightFinisherTrigger>();
+    const bool fighting = finisher != nullptr && finisher->IsTriggered();
     if (fighting && _policy.TapsPerSecond > 0.0f) {
         Tap(frame);
     }

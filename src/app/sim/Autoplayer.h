@@ -51,7 +51,7 @@ private:
     Random _random;
     InputState _state;
     float _targetOffset = 0.0f;
-    float _lastTravelled = 0.0f;
+    float _lastTravelled = -1.0f;
     int64_t _releaseFrame = -1;  // a press made to click lifts here
     int64_t _nextTapFrame = 0;
     std::map<std::string, int64_t> _pressedAt;   // by button path: no button pressed every frame

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/sim/Autoplayer.h"
-#include "finisher/Boss.h"
+#include "finisher/FightFinisherTrigger.h"
 #include "frame/level/Level.h"
 #include "movement/MovementSystem.h"
 #include "platform/core/World.h"
@@ -181,10 +181,11 @@ std::vector<LevelRow> Simulation::Play(int levels) {
                 watch->Started = true;
                 watch->StartTime = now;
             }
-            const bool fight = world.FindFirstActive<Boss>() != nullptr;
+            const FightFinisherTrigger* finisher = world.FindFirstActive<FightFinisherTrigger>();
+            const bool fight = finisher != nullptr && finisher->IsTriggered();
             if (watch->Started) {
                 watch->StillFrames = moving ? 0 : watch->StillFrames + 1;
-                if (!moving && fight && !watch->HealthTaken && player != nullptr) {
+                if (fight && !watch->HealthTaken && player != nullptr) {
                     watch->Row.HealthAtFinisher = player->Health().CurrentValue();
                     watch->HealthTaken = true;
                 }
