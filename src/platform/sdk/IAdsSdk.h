@@ -80,7 +80,7 @@ public:
 
     // Whether an interstitial or rewarded ad covers the screen, from its show until its close:
     // the app is held beneath it, as a phone pauses an app under a full-screen ad.
-    virtual bool IsShowingFullScreenAd() const = 0;
+    virtual bool IsShowingAd() const = 0;
 
     // Raises the callbacks that are due, in the order the SDK produced them. The host calls it
     // once a frame on the main thread; callbacks never run inside the other calls. What a

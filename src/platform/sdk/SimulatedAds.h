@@ -70,7 +70,7 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
 
-    bool IsShowingFullScreenAd() const override { return _onScreen.has_value(); }
+    bool IsShowingAd() const override { return _onScreen.has_value(); }
 
     void DeliverCallbacks(const ErrorHandler& onError) override;
 

@@ -34,7 +34,7 @@ TEST(HeldGame, AFullScreenAdHoldsTheGameUntilItCloses) {
     const int before = updates;
     ads.ShowInterstitial("unit");
     const double shownAt = world.GetTime().NowPrecise();
-    while (ads.IsShowingFullScreenAd() && world.GetTime().NowPrecise() < shownAt + 10.0) {
+    while (ads.IsShowingAd() && world.GetTime().NowPrecise() < shownAt + 10.0) {
         world.Frame(Frame60);
     }
     EXPECT_EQ(before, updates);

@@ -98,13 +98,13 @@ TEST_F(SimulatedAdsTest, ShownAdsAreDisplayedThenClosedAndOnlyOneIsOnScreen) {
     EXPECT_EQ((std::vector<std::string>{"RewardedDisplayed " + u, "RevenuePaid " + u,
                                         "InterDisplayFailed " + u}),
               TakeJournal());
-    EXPECT_TRUE(ads->IsShowingFullScreenAd());
+    EXPECT_TRUE(ads->IsShowingAd());
     EXPECT_TRUE(ads->IsInterstitialReady(Unit));
 
     RunUntil(6.2);
     EXPECT_EQ((std::vector<std::string>{"RewardReceived " + u, "RewardedHidden " + u}),
               TakeJournal());
-    EXPECT_FALSE(ads->IsShowingFullScreenAd());
+    EXPECT_FALSE(ads->IsShowingAd());
     ads->ShowInterstitial(Unit);
     RunUntil(9.3);
     EXPECT_EQ((std::vector<std::string>{"InterDisplayed " + u, "InterHidden " + u}), TakeJournal());

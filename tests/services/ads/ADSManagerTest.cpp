@@ -164,7 +164,7 @@ TEST_F(ADSManagerTest, OffTheFirstLevelTheFirstThirtySecondsAreRefusedAtOnce) {
     RunUntil(29.9);
     EXPECT_FALSE(manager->ShowInterstitial("VictoryScreen"));
     EXPECT_EQ((std::vector<std::string>{"AdHidden"}), TakeJournal());
-    EXPECT_FALSE(ads->IsShowingFullScreenAd());
+    EXPECT_FALSE(ads->IsShowingAd());
 
     RunUntil(30.0);
     EXPECT_TRUE(manager->ShowInterstitial("VictoryScreen"));
@@ -219,7 +219,7 @@ TEST_F(ADSManagerTest, WithoutAReadyInterstitialTheRequestIsRefusedEvenOnTheFirs
     EXPECT_EQ((std::vector<std::string>{"AdHidden"}), TakeJournal());
     EXPECT_EQ(0.0f, manager->lastIntTime);
     RunUntil(2.0);
-    EXPECT_FALSE(ads->IsShowingFullScreenAd());
+    EXPECT_FALSE(ads->IsShowingAd());
 }
 
 TEST_F(ADSManagerTest, DisplayFailureReloadsAtOnceAndRaisesNothing) {

@@ -43,13 +43,13 @@ TEST(VictoryFlow, WithAnInterstitialTheNextScreenWaitsBehindTheAd) {
     auto counting = rig.Victory->OnShow.Connect([&] { ++shows; });
 
     rig.Machine->EnterState<VictoryMenuScreenState, int>(40);
-    EXPECT_TRUE(rig.Ads->IsShowingFullScreenAd());
+    EXPECT_TRUE(rig.Ads->IsShowingAd());
     EXPECT_TRUE(rig.Victory->WaitingForAd());
     EXPECT_EQ(rig.Machine->ActiveState(), rig.Multiplier);
     EXPECT_EQ(shows, 1);
 
     rig.Victory->SetVisible(false);
-    ASSERT_TRUE(rig.RunUntil([&] { return !rig.Ads->IsShowingFullScreenAd(); }, 5.0f));
+    ASSERT_TRUE(rig.RunUntil([&] { return !rig.Ads->IsShowingAd(); }, 5.0f));
     rig.Run(0.1f);
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(Alpha(*rig.Victory), 1.0f);
