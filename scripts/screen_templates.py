@@ -59,9 +59,11 @@ def button(name, t, pos, size, color, extra, children=None, font=38):
                       {"type": "Button"}] + extra, kids)
 
 def skip(pos):
-    # A quiet text button: the way on without watching an ad.
+    # A quiet text button: the way on without watching an ad. It enters the screen the level
+    # UI points it at (screens of separate templates cannot name each other).
     return obj("SkipButton", [rect((0.5, 0.5), None, pos, (300, 64)),
-                              img((1, 1, 1, 0.0), "", True), {"type": "Button"}],
+                              img((1, 1, 1, 0.0), "", True), {"type": "Button"},
+                              {"type": "EnterStateButton", "_screenState": None}],
                [label("Label", "No, thanks", 30, (0, 0), (300, 64), (0.85, 0.82, 0.95, 1))])
 
 def blocker():

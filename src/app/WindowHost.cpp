@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ButtonTaps.h"
 #include "app/FittedInput.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
@@ -94,6 +95,7 @@ void WindowHost::Play() {
 
 void WindowHost::UseScript(std::unique_ptr<IInputSource> input) {
     if (input) {
+        ConnectButtonTaps(_world, input.get(), Vec2(_window.Width(), _window.Height()));
         _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
             std::move(input), Vec2(_window.Width(), _window.Height())));
     }
