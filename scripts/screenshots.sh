@@ -23,3 +23,4 @@ stage StageMeadow 1 0 400
 stage StageDesert 7 1 400
 stage StageGlacier 12 2 400
 stage StageVolcano 17 3 400
+scripts/screens_screenshots.sh
