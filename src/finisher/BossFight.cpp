@@ -74,8 +74,15 @@ void BossFight::StartFight(Player& player, AnimationHit& playerAnimationHit) {
     playerAnimationHit.TryStartRandomAttack();
 }
 
+bool BossFight::IsReady() const {
+    const FinisherMonsterSpawner* spawner = _finisherMonsterSpawner.Get();
+    const Boss* boss = spawner != nullptr ? spawner->Boss() : nullptr;
+    return boss != nullptr && boss->Health() != nullptr && boss->AnimationHit() != nullptr;
+}
+
 Boss* BossFight::CurrentBoss() const {
-    return _boss.Get();
+    const FinisherMonsterSpawner* spawner = _finisherMonsterSpawner.Get();
+    return spawner != nullptr ? spawner->Boss() : nullptr;
 }
 
 void BossFight::StopFight() {

@@ -46,7 +46,11 @@ public:
     // Stops the boss's attacks.
     void StopFight();
 
+    // The spawner's boss (null before it spawned one).
     Boss* CurrentBoss() const;
+    // The spawner holds a boss to fight: false when the finisher's set-up failed (reported
+    // then), and the trigger then lets the runner pass.
+    bool IsReady() const;
     int PlayerDamage() const { return _playerDamage; }
     int EnemyDamage() const { return _enemyDamage; }
     float ForceMultiplier() const { return _forceMultiplier; }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "finisher/Boss.h"
+#include "finisher/BossData.h"
 #include "finisher/BossDefeatStage.h"
 #include "finisher/BossFight.h"
 #include "finisher/FinisherMonsterSpawner.h"
@@ -15,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "player/catalogue/MonstersDataBase.h"
 #include "track/enemies/StickmansCounter.h"
 
 namespace mr {
@@ -37,37 +39,53 @@ void FightFinisher::Fields(FieldVisitor& v) {
 }
 
 void FightFinisher::Awake() {
-    auto fail = [this](const std::string& what) {
-        throw std::logic_error("FightFinisher on \"" + GetObject().Path() + "\" " + what);
-    };
+    // Names the scene file too: the finisher is one template placed in many level scenes.
+    try {
+        SetUp();
+    } catch (const std::exception& e) {
+        throw std::logic_error("FightFinisher on \"" + GetObject().Path() + "\" in scene \"" +
+                               GetWorld().ActiveSceneFile() + "\": " + e.what());
+    }
+}
+
+void FightFinisher::SetUp() {
     FinisherMonsterSpawner* spawner = _finisherMonsterSpawner.Get();
     BossFight* fight = _bossFight.Get();
     MultipliersLine* line = _multipliersLine.Get();
     if (spawner == nullptr) {
-        fail("has no _finisherMonsterSpawner (no boss place)");
+        throw std::logic_error("no _finisherMonsterSpawner (no boss place)");
     }
     if (fight == nullptr) {
-        fail("has no _bossFight");
+        throw std::logic_error("no _bossFight");
     }
     if (!_bossDefeatStage) {
-        fail("has no _bossDefeatStage");
+        throw std::logic_error("no _bossDefeatStage");
     }
     if (line == nullptr) {
-        fail("has no _multipliersLine");
+        throw std::logic_error("no _multipliersLine (no line of multiplier walls)");
     }
     const Level* level = GetWorld().FindFirstActive<Level>();
     std::shared_ptr<const LevelData> levelData = level != nullptr ? level->LevelData() : nullptr;
     if (!levelData) {
-        fail("finds no initialised Level in the scene");
+        throw std::logic_error("no initialised Level in the scene");
     }
     std::shared_ptr<IProgressService> progress = Services::Container().Single<IProgressService>();
     std::shared_ptr<GameData> gameData = progress ? progress->GameData() : nullptr;
     if (!gameData) {
-        fail("finds no saved game (no progress service)");
+        throw std::logic_error("no saved game (no progress service)");
     }
     _gameData = gameData;
 
     const int n = levelData->LevelSerialNumber;
+    // The boss's monster must be in the catalogue (the unlock offers it after the win): a
+    // wrong ID is refused here, at the level's load, before any boss is spawned.
+    const BossData& boss = spawner->ChooseBossData(n);
+    try {
+        boss.MonsterData(*MonstersDataBase::Load());
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument("the boss names a monster the catalogue does not have (" +
+                                    std::string(e.what()) + ")");
+    }
     line->Initialize(gameData->FiniserData);
     fight->Initialize(GetWorld().FindFirstActive<StickmansCounter>(), PlayerDamage(n));
     spawner->Spawn(*levelData, BossHealth(n));

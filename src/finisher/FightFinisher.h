@@ -38,15 +38,17 @@ public:
     void Fields(FieldVisitor& v) override;
 
 protected:
-    // Runs after the level bootstrapper (later execution order): reads the saved game of the
-    // progress service and the level's record. Throws std::logic_error naming the object and
-    // the missing piece (no spawner, fight, defeat stage, line, level or progress service),
-    // and passes on the errors of an unknown boss.
+    // The level set-up. Runs after the level bootstrapper's (the bootstrapper runs first): reads
+    // the saved game of the progress service and the level's record. Any failure (a missing
+    // piece, a bad boss order, a boss whose monster the catalogue lacks, no boss place) throws
+    // std::logic_error naming the object and the scene file, before a boss is spawned.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void SetUp();
+
     ObjectRef<FinisherMonsterSpawner> _finisherMonsterSpawner;
     ObjectRef<BossFight> _bossFight;
     ObjectRef<BossDefeatStage> _bossDefeatStage;

@@ -36,6 +36,12 @@ void FightFinisherTrigger::OnTriggerEnter(Collider& other) {
     if (player == nullptr || playerMove == nullptr || _triggered) {
         return;
     }
+    // A finisher whose set-up failed (reported once when the scene was built) has no boss:
+    // the runner runs on, and the level can still be lost and restarted.
+    const BossFight* fight = _bossFight.Get();
+    if (fight == nullptr || !fight->IsReady()) {
+        return;
+    }
     _triggered = true;
     _player = player;
     _playerMove = playerMove;

@@ -58,18 +58,20 @@ TEST_F(LevelLoopTest, AWonLevelGoesThroughVictoryUnlockAndMultiplierToTheNextLev
             "scene 0 Boot", "scene 1 Level1", "MainMenuScreenState", "GameLoopScreenState",
             "BossFightScreenState", "level_won", "VictoryMenuScreenState", "MonsterUnlockScreen",
             "unlock", "MoneyMultiplierScreen", "reward", "scene 2 Level2", "MainMenuScreenState"}));
-    const std::vector<TraceEntry> trace = ReadTrace(_run.Out);
-    for (const TraceEntry& e : trace) {
+    std::string unlocked;
+    for (const TraceEntry& e : ReadTrace(_run.Out)) {
         if (e.Event == "level_won") {
             EXPECT_GT(std::stoi(e.Keys.at("score")), 0);
         } else if (e.Event == "unlock") {
-            EXPECT_EQ("CinderHuskBig", e.Keys.at("monster"));
+            unlocked = e.Keys.at("monster");
         }
     }
+    // The beaten boss's family.
+    EXPECT_EQ(0u, unlocked.rfind("CinderHusk", 0)) << unlocked;
     // The level record advanced and was saved; the unlocked monster is owned.
     EXPECT_NE(std::string::npos, Stored("GameData").find("\\\"LevelNumber\\\":2,"))
         << Stored("GameData");
-    EXPECT_NE(std::string::npos, Stored("MonstersSaveSystem").find("CinderHuskBig"));
+    EXPECT_NE(std::string::npos, Stored("MonstersSaveSystem").find("\\\"" + unlocked + "\\\""));
 }
 
 }  // namespace

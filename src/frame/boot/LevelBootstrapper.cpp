@@ -14,6 +14,7 @@
 #include "frame/save/SaveLoadService.h"
 #include "frame/services/Services.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "player/Player.h"
@@ -43,6 +44,7 @@ void LevelBootstrapper::Awake() {
         throw std::logic_error("LevelBootstrapper: the level scene has no active Player");
     }
     InitializePlayer(*player);
+    ReportMissingFinisher();
     InitializeUI(*player);
 }
 
@@ -108,6 +110,13 @@ void LevelBootstrapper::InitializePlayer(Player& player) {
     auto health = std::make_shared<UpgradeableStartHealth>(healthUpgrade, player.Health());
     auto money = std::make_shared<PlayerMoney>(GetWorld().Store());
     player.Initialize(std::move(health), std::move(money));
+}
+
+void LevelBootstrapper::ReportMissingFinisher() {
+    if (!_finisher) {
+        Log::Error("level scene \"{}\" has no active Finisher: the level cannot be won",
+                   GetWorld().ActiveSceneFile());
+    }
 }
 
 void LevelBootstrapper::OnApplicationQuit() {

@@ -60,6 +60,9 @@ private:
     // reads the stored balance.
     void InitializePlayer(Player& player);
     void InitializeUI(Player& player);
+    // A level scene without a Finisher can be lost but never won: said once, in the log,
+    // naming the scene file; the level goes on.
+    void ReportMissingFinisher();
 
     ObjectRef<LevelEndHandler> _levelEndHandler;
     std::shared_ptr<ISaveLoadService> _saveLoadService;
