@@ -120,10 +120,11 @@ TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
     Run("", 12);  // a new game's start monsters
     const int owned = OwnedMonsters();
     ASSERT_GT(owned, 0);
+    const std::string events = (_dir.Path() / "events.jsonl").string();
     const ProcessResult run = Run(WinFirstLevel(R"({"frame": 3150, "tap": "UnlockButton"}
 {"frame": 3600, "tap": "ClaimButton"}
 )"),
-                                  4000);
+                                  4000, {"--events", events});
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
     EXPECT_EQ(From(Flow(run.Out), "level_won"),
               (std::vector<std::string>{"level_won", "screen VictoryMenuScreenState",
@@ -138,6 +139,14 @@ TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
     EXPECT_GE(unlocks[0].Frame, 3150 + 295);
     EXPECT_GE(rewards[0].Frame, 3600 + 295);
     EXPECT_EQ(OwnedMonsters(), owned + 1);  // the boss's monster
+    // The unlock screen's offer is reported once to each analytics service.
+    std::ifstream eventLines(events);
+    int offers = 0;
+    for (std::string line; std::getline(eventLines, line);) {
+        offers += line.find("\"RewardShown\"") != std::string::npos &&
+                  line.find("\"placement\":\"monster_unlock\"") != std::string::npos;
+    }
+    EXPECT_EQ(offers, 2);
     EXPECT_NE(Get("GameData").find("\\\"LevelNumber\\\":2"), std::string::npos) << Get("GameData");
     // The balance: what the level earned, then the multiplied earnings on top.
     const float factor = rewards[0].Number("factor");
