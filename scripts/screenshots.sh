@@ -47,3 +47,6 @@ xvfb-run -a -s "-screen 0 1080x1920x24" "$bin" screenshot --window 1080x1920 --f
 # The main menu's upgrades panel with 120 coins: health affordable, income offered for an ad.
 "$bin" store set PlayerMoney int 120 --store "$tmp/upgrades.db" >/dev/null
 shot --frames 30 --out docs/screens/Upgrades.png --store "$tmp/upgrades.db"
+
+# The level screens before the win: main menu, run, boss fight, lose.
+scripts/screens_screenshots.sh
