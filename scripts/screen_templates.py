@@ -173,7 +173,11 @@ save('UI/Screens/LeaderBoard.json', obj("LeaderBoard", [stretch(), hidden_group(
     blocker(),
     obj("Card", [rect((0.5, 0.5), None, (0, 30), (600, 540)), img(CARD)], [
         label("Title", "LEADERBOARD", 44, (0, 232), (560, 56), GOLD),
-        obj("Rows", [rect((0.5, 0.5), None, (0, 10), (540, 360))], rows),
+        obj("Rows", [rect((0.5, 0.5), None, (0, 10), (540, 360)),
+                     {"type": "LeaderBoardRowsSlide", "_leaderBoardScreen": ".",
+                      "_rows": ["Card/Rows/Row0", "Card/Rows/Row1", "Card/Rows/Row2",
+                                "Card/Rows/Row3", "Card/Rows/Row4", "Card/Rows/Row5"],
+                      "_pitch": round(50 * S, 1), "_duration": 0.08}], rows),
         button("NextButton", "NEXT LEVEL", (0, -220), (360, 76), (0.25, 0.5, 0.95, 1),
                [{"type": "NextLevelButton"}])])], active=False))
 

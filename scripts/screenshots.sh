@@ -57,3 +57,6 @@ moment GateChoice 170 tests/e2e/data/FirstLevel.jsonl
 moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
 moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
 moment BossFight 2640 "$won"
+
+# The level screens before the win: main menu, run, boss fight, lose.
+scripts/screens_screenshots.sh
