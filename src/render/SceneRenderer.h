@@ -11,6 +11,7 @@
 #include "render/ParticlePass.h"
 #include "render/SkyPass.h"
 #include "render/UiPainter.h"
+#include "render/ViewCulling.h"
 
 namespace mr {
 
@@ -34,6 +35,8 @@ public:
     // What the last frame drew and how long drawing took on this thread, for the benchmark.
     struct Stats {
         int Meshes = 0;
+        // Left out for lying wholly outside the picture.
+        int Culled = 0;
         int Particles = 0;
         bool HadCamera = false;
         double RenderSeconds = 0.0;
@@ -41,7 +44,8 @@ public:
     const Stats& LastFrame() const { return _stats; }
 
 private:
-    void CollectMeshes();
+    // The drawn renderers' meshes that reach into `view`.
+    void CollectMeshes(const Frustum& view);
     void CollectParticles();
     FrameLighting Lighting() const;
 
