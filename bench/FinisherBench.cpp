@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/input/IInputSource.h"
 #include "platform/input/Input.h"
+#include "platform/resources/DataFolder.h"
 #include "platform/scene/SceneList.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 
@@ -36,8 +37,9 @@ private:
     int64_t _tapsFrom;
 };
 
-// The plain level scene (levels 4-20) played up to the boss's death: the runner reaches the
-// finisher, taps through the fight, and the third punch releases the boss into the line.
+// The plain level scene (one straight road and the finisher) played up to the boss's death: the
+// runner reaches the finisher, taps through the fight, and the third punch releases the boss into
+// the line.
 struct BeatenBoss {
     BeatenBoss() : World({&Store, 11}) {
         auto progress = std::make_shared<ProgressService>();
@@ -46,7 +48,7 @@ struct BeatenBoss {
         saveLoad.Save();
         World.SetSceneList(SceneList::LoadDefault());
         World.Require<Input>().SetSource(std::make_unique<Taps>(600));
-        World.LoadSceneNow(4);
+        World.LoadSceneFileNow((DataFolder::Get() / "scenes" / "Level.json").string());
         Fight = World.FindFirstActive<BossFight>();
         for (int frame = 0; frame < 3000 && !Fight->CurrentBoss()->IsDead(); ++frame) {
             World.Frame(1.0f / 60.0f);
