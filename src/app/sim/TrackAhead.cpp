@@ -82,7 +82,7 @@ std::vector<TrackThing> ReadTrackAhead(World& world, PathSegment& segment, Playe
     r.Each<Coin>([](Coin&) { return 1.0f; });
     r.Each<Stickman>([](Stickman&) { return 2.0f; });
     r.Each<JumpPlatform>([](JumpPlatform&) { return 0.5f; });
-    r.Each<DestructibleBlock>([](DestructibleBlock&) { return 0.5f; });
+    r.Each<DestructibleBlock>([](DestructibleBlock&) { return -3.0f; });  // each costs health
     // A gate hands over another monster; a stronger hitter breaks walls for less health.
     r.Each<Gate>(
         [](Gate& gate) {
