@@ -58,5 +58,9 @@ moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
 moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
 moment BossFight 2640 "$won"
 
+# The simulated interstitial of the first level won, over the paused game, with the banner.
+shot --frames 2990 --out docs/screens/InterstitialAd.png --window 720x1280 \
+    --input tests/e2e/data/LevelLoop.jsonl
+
 # The level screens before the win: main menu, run, boss fight, lose.
 scripts/screens_screenshots.sh
