@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ButtonTaps.h"
+
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
@@ -10,7 +12,11 @@ namespace mr {
 void HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
+    if (_setUp) {
+        _setUp(world);
+    }
     if (_input) {
+        ConnectButtonTaps(world, _input.get());
         world.Require<Input>().SetSource(std::move(_input));
     }
     Subscription sceneLines =

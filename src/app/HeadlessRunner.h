@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 namespace mr {
 
 class IKeyValueStore;
+class World;
 
 // The game loop without a window: boots on scene 0 (or a given scene file) and runs frames of
 // a fixed 1/60 s.
@@ -32,6 +34,9 @@ public:
     // The run's pointer comes from this source (an input script); without one it stays up.
     void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
 
+    // Called with the run's world before its first scene loads (the day, the events file).
+    void SetWorldSetUp(std::function<void(World&)> setUp) { _setUp = std::move(setUp); }
+
     void Run(int frames);
 
 private:
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<IInputSource> _input;
     std::string _sceneFile;
     bool _trace = false;
+    std::function<void(World&)> _setUp;
 };
 
 }  // namespace mr

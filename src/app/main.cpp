@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include "app/BenchCommand.h"
+#include "app/CheckDataCommand.h"
 #include "app/CommandError.h"
+#include "app/EventsCommand.h"
 #include "app/HeadlessCommand.h"
+#include "app/SimulateCommand.h"
 #include "app/StoreCommand.h"
 #include "app/WindowCommand.h"
 
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);
+    mr::AddCheckDataCommand(app);
+    mr::AddEventsCommand(app);
+    mr::AddSimulateCommand(app);
     // After the others: the window's bench joins `bench`; no sub-command opens the window.
     mr::AddWindowCommands(app);
     app.require_subcommand(0, 1);

@@ -19,6 +19,17 @@ namespace {
 
 constexpr std::string_view MainColor = "_Color";
 constexpr std::string_view EmissionColor = "_EmissionColor";
+constexpr std::string_view EdgeColor = "_EdgeColor";
+
+MeshPattern PatternOf(const Material* material) {
+    if (material == nullptr) {
+        return MeshPattern::Plain;
+    }
+    if (material->Shader() == "Road") {
+        return MeshPattern::Road;
+    }
+    return material->Shader() == "Shadow" ? MeshPattern::Shadow : MeshPattern::Plain;
+}
 
 Vec3 Rgb(const Color& c) {
     return {c.R, c.G, c.B};
@@ -56,7 +67,7 @@ FrameLighting SceneRenderer::Lighting() const {
     return lighting;
 }
 
-void SceneRenderer::CollectMeshes() {
+void SceneRenderer::CollectMeshes(const Frustum& view) {
     _draws.clear();
     for (Renderer* renderer : _world.FindAll<Renderer>()) {
         if (!renderer->IsActiveAndEnabled()) {
@@ -70,13 +81,23 @@ void SceneRenderer::CollectMeshes() {
         if (gpu == nullptr) {
             continue;
         }
+        const Mat4 model = renderer->GetTransform().LocalToWorld();
+        if (!view.Sees(gpu->Bounds(), model)) {
+            ++_stats.Culled;
+            continue;
+        }
         const Material* material = renderer->CurrentMaterial();
         MeshDraw draw;
         draw.Mesh = gpu;
-        draw.Model = renderer->GetTransform().LocalToWorld();
+        draw.Model = model;
         draw.Tint = renderer->ResolveColor(MainColor, Color{});
         draw.Emission = Rgb(renderer->ResolveColor(EmissionColor, Color{0, 0, 0, 1}));
-        draw.Lit = material == nullptr || material->Shader() != "Unlit";
+        draw.Lit = material == nullptr ||
+                   (material->Shader() != "Unlit" && material->Shader() != "Shadow");
+        draw.Pattern = PatternOf(material);
+        if (draw.Pattern == MeshPattern::Road) {
+            draw.EdgeColor = Rgb(renderer->ResolveColor(EdgeColor, Color{0.8f, 0.15f, 0.1f, 1}));
+        }
         _draws.push_back(draw);
     }
     _cache.Sweep();
@@ -125,7 +146,7 @@ void SceneRenderer::Render() {
         const Mat4 projection =
             ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
         viewProjection = projection * ViewMatrix(view);
-        CollectMeshes();
+        CollectMeshes(Frustum(viewProjection));
         const FrameLighting lighting = Lighting();
         const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
         const std::span<const MeshDraw> all(_draws);
@@ -145,6 +166,7 @@ void SceneRenderer::Render() {
     const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     _imgui.BeginFrame(size, _world.GetTime().FrameDeltaTime());
     _ui.Paint(_world, size, viewProjection, _imgui.DrawList(), _imgui.Font());
+    _ads.Paint(_world, size, _imgui.DrawList(), _imgui.Font());
     _imgui.Render();
     _stats.RenderSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -96,12 +96,16 @@ public:
     bool HasPendingSceneLoad() const { return _pendingScene.has_value(); }
     int ActiveSceneIndex() const { return _activeSceneIndex; }
     const std::string& ActiveSceneName() const { return _activeSceneName; }
+    // The file of the active scene as it was asked for: relative to data/scenes for a scene
+    // of the list, the host's path otherwise (error messages name it).
+    const std::string& ActiveSceneFile() const { return _activeSceneFile; }
     // Raised when a scene has been built and its objects got their creation notices:
     // (build index, or -1 for a file outside the list; scene name).
     Event<int, const std::string&> SceneActivated;
 
     // --- frame ---
-    // One frame of `deltaTime` seconds, in the order written in its body.
+    // One frame of `deltaTime` seconds, in the order written in its body. While a system holds
+    // the game (a full-screen ad), only the clock, the outside input and the drawing run.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.
@@ -157,6 +161,10 @@ private:
         std::string File;
         std::string Name;
     };
+
+    // A system holds the game: the frame only runs its clock, input and drawing.
+    bool GameHeld() const;
+    void HeldFrame();
 
     // Lifecycle (WorldLifecycle.cpp).
     void ComponentAttached(Component& component);
@@ -225,6 +233,7 @@ private:
     std::optional<PendingScene> _pendingScene;
     int _activeSceneIndex = -1;
     std::string _activeSceneName;
+    std::string _activeSceneFile;
     double _fixedAccumulator = 0.0;
     bool _inFrame = false;  // inside Frame: the component lists must not change under it
 
