@@ -62,5 +62,9 @@ rm -f "$tmp/moment.db"*
 shot --frames 290 --out docs/Enemies.png --input tests/e2e/data/FirstLevel.jsonl \
     --store "$tmp/moment.db" --scene data/scenes/Level3.json
 
+# The simulated interstitial of the first level won, over the paused game, with the banner.
+shot --frames 2990 --out docs/screens/InterstitialAd.png --window 720x1280 \
+    --input tests/e2e/data/LevelLoop.jsonl
+
 # The level screens before the win: main menu, run, boss fight, lose.
 scripts/screens_screenshots.sh
