@@ -38,7 +38,7 @@ wonShot() {
     rm -f "$tmp/won.db"*
     shot --frames "$2" --out "docs/screens/$1.png" --input "$won" --store "$tmp/won.db"
 }
-wonShot Unlock 3000
+wonShot Unlock 3130
 wonShot Multiplier 3250
 wonShot LeaderBoard 3420
 rm -f "$tmp/won.db"*
