@@ -81,6 +81,27 @@ TEST(Simulate, TheGoodPlayerGetsThroughTheFirstLevelWhereTheIdleOneDies) {
     }
 }
 
+// Every level of the scene list can be won: the good player, from a new game, wins levels 1
+// to 20 in order (a lost level is played again), each within the time a level may take and
+// with its wall amount paid.
+TEST(Simulate, TheGoodPlayerWinsEveryLevelOfTheList) {
+    test::ProcessResult run = Simulate({"--levels", "26", "--seed", "1"});
+    ASSERT_EQ(0, run.ExitCode);
+    Rows rows = ReadCsv(run.Out);
+    int next = 1;
+    for (size_t i = 1; i < rows.size() && next <= 20; ++i) {
+        ASSERT_EQ(std::to_string(next), rows[i][2]) << "levels in order\n" << run.Out;
+        if (rows[i][4] == "won") {
+            EXPECT_GT(std::stoi(rows[i][7]), 0) << "wall amount of level " << next;
+            EXPECT_LT(std::stof(rows[i][5]), 90.0f) << "time of level " << next;
+            ++next;
+        } else {
+            EXPECT_EQ("lost", rows[i][4]) << "level " << next << "\n" << run.Out;
+        }
+    }
+    EXPECT_EQ(21, next) << run.Out;
+}
+
 TEST(Simulate, RefusesAnUnknownPolicy) {
     EXPECT_EQ(2, Simulate({"--levels", "1", "--policy", "lucky"}).ExitCode);
 }
