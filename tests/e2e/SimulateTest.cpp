@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,6 +101,26 @@ TEST(Simulate, TheGoodPlayerWinsEveryLevelOfTheList) {
         }
     }
     EXPECT_EQ(21, next) << run.Out;
+}
+
+// Two policies run into one report folder: each keeps its CSV, and the plots and the index
+// cover both.
+TEST(Simulate, TheReportGathersEveryPolicyRunIntoItsFolder) {
+    test::TempDir dir;
+    const std::string report = (dir.Path() / "report").string();
+    for (const char* policy : {"good", "idle"}) {
+        ASSERT_EQ(0, Simulate({"--levels", "1", "--policy", policy, "--report", report}).ExitCode);
+    }
+    for (const char* file : {"good.csv", "idle.csv", "win_rate.png", "earnings.png",
+                             "health.png", "time.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.Path() / "report" / file), 100u) << file;
+    }
+    std::ifstream html(dir.Path() / "report" / "index.html");
+    std::stringstream text;
+    text << html.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("<h2>Policy good</h2>"));
+    EXPECT_NE(std::string::npos, text.str().find("<h2>Policy idle</h2>"));
+    EXPECT_NE(std::string::npos, text.str().find("<img src=\"win_rate.png\""));
 }
 
 TEST(Simulate, RefusesAnUnknownPolicy) {
