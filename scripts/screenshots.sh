@@ -48,5 +48,19 @@ xvfb-run -a -s "-screen 0 1080x1920x24" "$bin" screenshot --window 1080x1920 --f
 "$bin" store set PlayerMoney int 120 --store "$tmp/upgrades.db" >/dev/null
 shot --frames 30 --out docs/screens/Upgrades.png --store "$tmp/upgrades.db"
 
+# Moments of the first level: the first gate choice, a wall smashed, rage mode, the boss fight.
+moment() {
+    rm -f "$tmp/moment.db"*
+    shot --frames "$2" --out "docs/$1.png" --input "$3" --store "$tmp/moment.db"
+}
+moment GateChoice 170 tests/e2e/data/FirstLevel.jsonl
+moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
+moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
+moment BossFight 2640 "$won"
+
+# The simulated interstitial of the first level won, over the paused game, with the banner.
+shot --frames 2990 --out docs/screens/InterstitialAd.png --window 720x1280 \
+    --input tests/e2e/data/LevelLoop.jsonl
+
 # The level screens before the win: main menu, run, boss fight, lose.
 scripts/screens_screenshots.sh

@@ -166,6 +166,7 @@ void SceneRenderer::Render() {
     const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     _imgui.BeginFrame(size, _world.GetTime().FrameDeltaTime());
     _ui.Paint(_world, size, viewProjection, _imgui.DrawList(), _imgui.Font());
+    _ads.Paint(_world, size, _imgui.DrawList(), _imgui.Font());
     _imgui.Render();
     _stats.RenderSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/WorldSystem.h"
+#include "render/AdOverlay.h"
 #include "render/CameraMatrices.h"
 #include "render/FrameLighting.h"
 #include "render/ImGuiLayer.h"
@@ -20,8 +21,9 @@ class Window;
 
 // Draws the world into the window in its Render stage: the sky (or the camera's clear
 // colour), every active and enabled Renderer with its material colour and overrides, the
-// playing particle effects, then the UI over it all. The picture is taken from the first
-// active Camera; without one only the UI is drawn. Objects without a renderer draw nothing.
+// playing particle effects, then the UI over it all and the simulated ads over the UI. The
+// picture is taken from the first active Camera; without one only the UI is drawn. Objects
+// without a renderer draw nothing.
 //
 // Added to its world with World::AddSystem and owned by it; the window must outlive the world
 // (GL objects are freed when the world frees its systems). Presenting is the caller's: the
@@ -56,6 +58,7 @@ private:
     ParticlePass _particles;
     ImGuiLayer _imgui;
     UiPainter _ui;
+    AdOverlay _ads;
     MeshCache _cache;
 
     std::vector<MeshDraw> _draws;

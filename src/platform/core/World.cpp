@@ -1,5 +1,6 @@
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/log/Log.h"
@@ -44,6 +45,10 @@ void World::Frame(float deltaTime) {
         ~InFrame() { Flag = false; }
     } inFrame(_inFrame);
     _time.BeginFrame(deltaTime);
+    if (GameHeld()) {
+        HeldFrame();
+        return;
+    }
     MergeNewComponents();
     RunPendingStarts();
 
@@ -99,6 +104,24 @@ void World::Frame(float deltaTime) {
         _systems[i]->Render();
     }
 
+    RunDestroys();
+    RunSceneLoad();
+}
+
+bool World::GameHeld() const {
+    return std::any_of(_systems.begin(), _systems.end(),
+                       [](const auto& system) { return system->HoldsGame(); });
+}
+
+void World::HeldFrame() {
+    // Time passes and the held-over systems go on (the ad's SDK delivers its callbacks, the
+    // window draws); no component, routine, scheduled call, physics or tween moves.
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->SampleInput();
+    }
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->Render();
+    }
     RunDestroys();
     RunSceneLoad();
 }

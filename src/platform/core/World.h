@@ -103,7 +103,8 @@ public:
     Event<int, const std::string&> SceneActivated;
 
     // --- frame ---
-    // One frame of `deltaTime` seconds, in the order written in its body.
+    // One frame of `deltaTime` seconds, in the order written in its body. While a system holds
+    // the game (a full-screen ad), only the clock, the outside input and the drawing run.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.
@@ -159,6 +160,10 @@ private:
         std::string File;
         std::string Name;
     };
+
+    // A system holds the game: the frame only runs its clock, input and drawing.
+    bool GameHeld() const;
+    void HeldFrame();
 
     // Lifecycle (WorldLifecycle.cpp).
     void ComponentAttached(Component& component);
