@@ -80,7 +80,7 @@ def save(rel, tree):
 # --- victory: a banner that stays under the screens that follow
 save('UI/Screens/Victory.json', obj("Victory", [stretch(), hidden_group(),
     {"type": "VictoryMenuScreenState"}], [
-    obj("Banner", [rect((0.5, 0), None, (0, 14), (560, 84), (0.5, 0)), img(GOLD)], [
+    obj("Banner", [rect((0.5, 0), None, (0, 60), (560, 84), (0.5, 0)), img(GOLD)], [
         label("Title", "LEVEL COMPLETE!", 46, (0, 0), (560, 84), DARK)])]))
 
 # --- monster unlock
