@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,19 +29,25 @@ public:
     void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
     // Prints the run's trace (see TraceWriter) between the other lines.
     void SetTrace(bool trace) { _trace = trace; }
+    // Every line of the run goes here (without its newline) instead of to the stream.
+    void SetLineSink(std::function<void(const std::string&)> sink) { _sink = std::move(sink); }
 
     // The run's pointer comes from this source (an input script); without one it stays up.
     void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
 
-    void Run(int frames);
+    // Returns how many scene loads failed during the run (each logged as an error).
+    int Run(int frames);
 
 private:
+    void Emit(const std::string& line);
+
     IKeyValueStore& _store;
     uint64_t _seed;
     std::ostream& _out;
     std::unique_ptr<IInputSource> _input;
     std::string _sceneFile;
     bool _trace = false;
+    std::function<void(const std::string&)> _sink;
 };
 
 }  // namespace mr

@@ -99,8 +99,16 @@ public:
     // (build index, or -1 for a file outside the list; scene name).
     Event<int, const std::string&> SceneActivated;
 
+    // Scene loads requested during frames that failed (the old scene stayed); a host that
+    // must notice a broken level reads this.
+    int FailedSceneLoads() const { return _failedSceneLoads; }
+
     // --- frame ---
-    // One frame of `deltaTime` seconds, in the order written in its body.
+    // A frame counts as at most this long: after a stall (a debugger, a suspended laptop)
+    // the fixed steps catch up with a third of a second, not with the whole pause.
+    static constexpr float MaxFrameDeltaTime = 1.0f / 3.0f;
+    // One frame of `deltaTime` seconds (clamped to 0..MaxFrameDeltaTime; not a finite number
+    // counts as 0), in the order written in its body.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.
@@ -208,6 +216,7 @@ private:
     int _activeSceneIndex = -1;
     std::string _activeSceneName;
     double _fixedAccumulator = 0.0;
+    int _failedSceneLoads = 0;
     bool _inFrame = false;  // inside Frame: the component lists must not change under it
 
     int _buildDepth = 0;
