@@ -14,9 +14,12 @@
 #include "app/GameStore.h"
 #include "app/HeadlessRunner.h"
 #include "app/Narrator.h"
+#include "app/SessionOptions.h"
+#include "platform/core/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
+#include "platform/sdk/EventsFile.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 
 namespace mr {
@@ -32,6 +35,7 @@ struct HeadlessOptions {
     std::string Scene;
     bool Trace = false;
     bool Narrate = false;
+    SessionOptions Session;
 };
 
 }  // namespace
@@ -67,7 +71,9 @@ void AddHeadlessCommand(CLI::App& app) {
     headless->add_flag("--narrate", options->Narrate,
                        "Tell the run in a player's words (gates, walls, coins, rage, the end) "
                        "instead of printing its lines");
+    options->Session.AddTo(*headless);
     headless->callback([options] {
+        options->Session.Today();  // a wrong date is refused before anything runs
         try {
             // The executable's own path is found through /proc, so no argv[0] is needed here.
             DataFolder::Set(ResolveDataDir(options->Data, nullptr));
@@ -77,10 +83,13 @@ void AddHeadlessCommand(CLI::App& app) {
             if (!options->Input.empty()) {
                 input = InputScript::Load(options->Input);
             }
-            std::unique_ptr<SqliteKeyValueStore> store =
-                OpenGameStore(options->Store.empty() ? DefaultStorePath()
-                                                     : std::filesystem::path(options->Store));
+            const std::filesystem::path storePath =
+                options->Store.empty() ? DefaultStorePath() : std::filesystem::path(options->Store);
+            std::unique_ptr<SqliteKeyValueStore> store = OpenGameStore(storePath);
+            std::unique_ptr<EventsFile> events;
             HeadlessRunner runner(*store, options->Seed, std::cout);
+            runner.SetWorldSetUp(
+                [&](World& world) { events = options->Session.Apply(world, storePath); });
             if (input) {
                 runner.SetInput(std::move(input));
             }

@@ -18,6 +18,9 @@ void HeadlessRunner::Emit(const std::string& line) {
 int HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
+    if (_setUp) {
+        _setUp(world);
+    }
     if (_input) {
         world.Require<Input>().SetSource(std::move(_input));
     }

@@ -11,6 +11,7 @@
 namespace mr {
 
 class IKeyValueStore;
+class World;
 
 // The game loop without a window: boots on scene 0 (or a given scene file) and runs frames of
 // a fixed 1/60 s.
@@ -35,6 +36,9 @@ public:
     // The run's pointer comes from this source (an input script); without one it stays up.
     void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
 
+    // Called with the run's world before its first scene loads (the day, the events file).
+    void SetWorldSetUp(std::function<void(World&)> setUp) { _setUp = std::move(setUp); }
+
     // Returns how many scene loads failed during the run (each logged as an error).
     int Run(int frames);
 
@@ -48,6 +52,7 @@ private:
     std::string _sceneFile;
     bool _trace = false;
     std::function<void(const std::string&)> _sink;
+    std::function<void(World&)> _setUp;
 };
 
 }  // namespace mr

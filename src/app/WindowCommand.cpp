@@ -13,11 +13,13 @@
 #include "app/CliChecks.h"
 #include "app/CommandError.h"
 #include "app/GameStore.h"
+#include "app/SessionOptions.h"
 #include "app/WindowHost.h"
 #include "app/WindowSize.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
+#include "platform/sdk/EventsFile.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 
@@ -89,15 +91,21 @@ void Guarded(F&& body) {
 
 void AddPlay(CLI::App& app) {
     auto args = std::make_shared<WindowArgs>();
+    auto session = std::make_shared<SessionOptions>();
     AddCommonOptions(app, *args, "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)");
-    app.callback([&app, args] {
+    session->AddTo(app);
+    app.callback([&app, args, session] {
         if (!app.get_subcommands().empty()) {
             return;
         }
+        session->Today();  // a wrong date is refused before the window opens
         Guarded([&] {
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
+            const std::filesystem::path storePath =
+                args->Store.empty() ? DefaultStorePath() : std::filesystem::path(args->Store);
             auto store = OpenStore(*args, false);
             WindowHost host(*store, OptionsOf(*args, true), args->Seed);
+            const std::unique_ptr<EventsFile> events = session->Apply(host.GetWorld(), storePath);
             host.SetSceneFile(args->Scene);
             host.Play();
         });

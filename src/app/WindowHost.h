@@ -27,6 +27,8 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
+    World& GetWorld() { return _world; }
+
     // Opens this scene file instead of the scene list's scene 0 (as headless --scene).
     void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
 

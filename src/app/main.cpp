@@ -5,6 +5,7 @@
 
 #include "app/BenchCommand.h"
 #include "app/CommandError.h"
+#include "app/EventsCommand.h"
 #include "app/HeadlessCommand.h"
 #include "app/StoreCommand.h"
 #include "app/WindowCommand.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);
+    mr::AddEventsCommand(app);
     // After the others: the window's bench joins `bench`; no sub-command opens the window.
     mr::AddWindowCommands(app);
     app.require_subcommand(0, 1);

@@ -43,6 +43,8 @@ public:
     IHealth& Health();
     const std::shared_ptr<IHealth>& HealthShared();
     IPlayerMoney* Money() const { return _money.get(); }
+    // The same money for holders that must not outlive it unnoticed (the upgrades panel).
+    const std::shared_ptr<IPlayerMoney>& MoneyShared() const { return _money; }
     bool IsRange() const { return _isRange; }
     void SetIsRange(bool value) { _isRange = value; }
     bool IsDie() const { return _isDie; }

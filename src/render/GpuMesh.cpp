@@ -14,12 +14,16 @@ GpuMesh::GpuMesh() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    const GLsizei stride = 6 * sizeof(float);
+    // Position, normal, texture coordinates.
+    const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindVertexArray(0);
 }
 
@@ -34,11 +38,13 @@ void GpuMesh::Upload(const Mesh& mesh) {
         throw std::invalid_argument("mesh cannot be drawn: " + problem);
     }
     std::vector<float> interleaved;
-    interleaved.reserve(mesh.Positions.size() * 6);
+    interleaved.reserve(mesh.Positions.size() * 8);
     for (size_t i = 0; i < mesh.Positions.size(); ++i) {
         const Vec3& p = mesh.Positions[i];
         const Vec3& n = mesh.Normals[i];
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        // A mesh without texture coordinates draws with (0, 0) everywhere.
+        const Vec2 uv = mesh.Uvs.empty() ? Vec2(0.0f) : mesh.Uvs[i];
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);

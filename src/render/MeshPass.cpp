@@ -11,12 +11,15 @@ namespace {
 const char* const VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uNormalModel;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec2 vUv;
 void main() {
+    vUv = aUv;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uNormalModel) * aNormal;
@@ -27,7 +30,10 @@ void main() {
 const char* const FragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec2 vUv;
 uniform vec4 uColor;
+uniform int uPattern;
+uniform vec3 uEdgeColor;
 uniform vec3 uEmission;
 uniform int uLit;
 uniform vec3 uToLight;
@@ -38,16 +44,32 @@ uniform int uFogEnabled;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
+vec4 Surface() {
+    if (uPattern == 1) {
+        vec3 c = uColor.rgb * (1.0 - 0.1 * step(0.8, fract(vUv.y / 4.0)));
+        float dash = step(abs(vUv.x - 0.5), 0.012) * step(0.5, fract(vUv.y / 5.0));
+        c = mix(c, vec3(0.93), dash);
+        float kerb = step(vUv.x, 0.05) + step(0.95, vUv.x);
+        vec3 kerbColor = mix(uEdgeColor, vec3(0.93), step(0.5, fract(vUv.y / 3.0)));
+        return vec4(mix(c, kerbColor, min(kerb, 1.0)), uColor.a);
+    }
+    if (uPattern == 2) {
+        float r = length(vUv - vec2(0.5)) * 2.0;
+        return vec4(uColor.rgb, uColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
+    }
+    return uColor;
+}
 void main() {
+    vec4 surface = Surface();
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 lit = (uLit != 0 ? uColor.rgb * (uAmbient + uLightColor * diffuse) : uColor.rgb) + uEmission;
+    vec3 lit = (uLit != 0 ? surface.rgb * (uAmbient + uLightColor * diffuse) : surface.rgb) + uEmission;
     float fog = 0.0;
     if (uFogEnabled != 0) {
         float d = length(vWorld - uCameraPosition) * uFogDensity;
         fog = 1.0 - exp(-d * d);
     }
-    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+    fragColor = vec4(mix(lit, uFogColor, fog), surface.a);
 }
 )";
 
@@ -98,6 +120,8 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, bool seeThrough, const Mat4
         _program.Set("uColor", Vec4(draw.Tint.R, draw.Tint.G, draw.Tint.B, draw.Tint.A));
         _program.Set("uEmission", draw.Emission);
         _program.Set("uLit", draw.Lit ? 1 : 0);
+        _program.Set("uPattern", static_cast<int>(draw.Pattern));
+        _program.Set("uEdgeColor", draw.EdgeColor);
         draw.Mesh->Draw();
     }
     glDepthMask(GL_TRUE);

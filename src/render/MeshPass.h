@@ -11,6 +11,18 @@ namespace mr {
 
 class GpuMesh;
 
+// A surface drawn with a pattern of its own, by its material's shading model.
+enum class MeshPattern : int {
+    // One colour.
+    Plain = 0,
+    // "Road": kerbs in the edge colour and white at both sides, dashes down the middle and
+    // faint bands across, laid out by the road's texture coordinates (u across, v metres
+    // along), so the surface streams past at the runner's speed.
+    Road = 1,
+    // "Shadow": a soft dark disc over the unit quad, fading out to its rim.
+    Shadow = 2,
+};
+
 // One shape to draw this frame.
 struct MeshDraw {
     const GpuMesh* Mesh = nullptr;
@@ -20,11 +32,14 @@ struct MeshDraw {
     Vec3 Emission{0.0f};
     // False: the colour as it is, without light (flat signs, effects).
     bool Lit = true;
+    MeshPattern Pattern = MeshPattern::Plain;
+    // The road's kerb colour.
+    Vec3 EdgeColor{0.8f, 0.15f, 0.1f};
 };
 
-// Draws single-coloured meshes, lit or not, fogged. Opaque meshes are drawn first with depth
-// writes; see-through ones afterwards from far to near, blended, testing depth without writing
-// it (so whatever lies behind them, the sky included, must be drawn before). Needs the
+// Draws single-coloured or patterned meshes, lit or not, fogged. Opaque meshes are drawn first with
+// depth writes; see-through ones afterwards from far to near, blended, testing depth without
+// writing it (so whatever lies behind them, the sky included, must be drawn before). Needs the
 // window's GL context for its whole life.
 class MeshPass {
 public:

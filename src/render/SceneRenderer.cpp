@@ -19,6 +19,17 @@ namespace {
 
 constexpr std::string_view MainColor = "_Color";
 constexpr std::string_view EmissionColor = "_EmissionColor";
+constexpr std::string_view EdgeColor = "_EdgeColor";
+
+MeshPattern PatternOf(const Material* material) {
+    if (material == nullptr) {
+        return MeshPattern::Plain;
+    }
+    if (material->Shader() == "Road") {
+        return MeshPattern::Road;
+    }
+    return material->Shader() == "Shadow" ? MeshPattern::Shadow : MeshPattern::Plain;
+}
 
 Vec3 Rgb(const Color& c) {
     return {c.R, c.G, c.B};
@@ -76,7 +87,12 @@ void SceneRenderer::CollectMeshes() {
         draw.Model = renderer->GetTransform().LocalToWorld();
         draw.Tint = renderer->ResolveColor(MainColor, Color{});
         draw.Emission = Rgb(renderer->ResolveColor(EmissionColor, Color{0, 0, 0, 1}));
-        draw.Lit = material == nullptr || material->Shader() != "Unlit";
+        draw.Lit = material == nullptr ||
+                   (material->Shader() != "Unlit" && material->Shader() != "Shadow");
+        draw.Pattern = PatternOf(material);
+        if (draw.Pattern == MeshPattern::Road) {
+            draw.EdgeColor = Rgb(renderer->ResolveColor(EdgeColor, Color{0.8f, 0.15f, 0.1f, 1}));
+        }
         _draws.push_back(draw);
     }
     _cache.Sweep();

@@ -134,9 +134,9 @@ TEST(ScreenshotTest, LevelOneShowsTheRoadAndTheSky) {
     int sky = 0, road = 0;
     for (int i = 0; i < width * height; ++i) {
         const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
-        // The sky runs from light to deep blue; the lit road is a pale grey.
+        // The sky runs from light to deep blue; the lit road is a mid grey.
         sky += b > 180 && b - r > 25;
-        road += r > 190 && g > 190 && b > 190 && std::abs(r - b) < 15 && std::abs(r - g) < 15;
+        road += r > 100 && r < 190 && std::abs(r - b) < 25 && std::abs(r - g) < 15;
     }
     stbi_image_free(pixels);
     fs::remove_all(folder);

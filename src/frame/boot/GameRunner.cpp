@@ -9,7 +9,7 @@
 #include "frame/save/SaveLoadService.h"
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/sdk/AppMetrics.h"
+#include "platform/sdk/AnalyticsSdks.h"
 
 namespace mr {
 
@@ -32,7 +32,7 @@ void GameRunner::Awake() {
     // Takes effect at the end of the frame, after the app-open report.
     levelLoader->LoadSavedLevel();
 
-    AppMetrics::Instance().ReportAppOpen("");
+    GetWorld().Require<AnalyticsSdks>().AppMetrics().ReportAppOpen("");
 }
 
 }  // namespace mr

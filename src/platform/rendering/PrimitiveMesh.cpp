@@ -140,6 +140,14 @@ Mesh Cylinder() {
     return mesh;
 }
 
+Mesh Cone() {
+    // The side's outward normal leans up by the slope of a radius-0.5, height-1 cone.
+    const Vec2 side = glm::normalize(Vec2(1.0f, 0.5f));
+    return Lathe(
+        {{0.0f, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0.0f, 0.5f, side}},
+        16);
+}
+
 Mesh Plane() {
     Mesh mesh;
     AddFace(mesh, {-5.0f, 0.0f, -5.0f}, Axis::Right * 10.0f, Axis::Forward * 10.0f, Axis::Up, 10);
@@ -166,6 +174,8 @@ std::shared_ptr<const Mesh> Build(PrimitiveShape shape) {
             return std::make_shared<const Mesh>(Plane());
         case PrimitiveShape::Quad:
             return std::make_shared<const Mesh>(Quad());
+        case PrimitiveShape::Cone:
+            return std::make_shared<const Mesh>(Cone());
         case PrimitiveShape::None:
             break;
     }

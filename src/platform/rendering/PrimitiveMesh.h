@@ -12,9 +12,10 @@ namespace mr {
 
 // The built-in shapes, centred on the object's origin: a unit cube; a sphere of diameter 1;
 // a capsule and a cylinder of diameter 1 and height 2 along Y; a 10 x 10 plane facing up;
-// a unit quad in XY facing -Z (towards a camera looking along +Z). None: no built-in shape
+// a unit quad in XY facing -Z (towards a camera looking along +Z); a cone of base diameter 1
+// and height 1 along Y, its tip up (horns, spikes, beaks, hats). None: no built-in shape
 // (a renderer with a generated mesh).
-enum class PrimitiveShape { None, Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+enum class PrimitiveShape { None, Cube, Sphere, Capsule, Cylinder, Plane, Quad, Cone };
 
 template <>
 struct EnumNames<PrimitiveShape> {
@@ -23,7 +24,7 @@ struct EnumNames<PrimitiveShape> {
         P{PrimitiveShape::None, "None"},         P{PrimitiveShape::Cube, "Cube"},
         P{PrimitiveShape::Sphere, "Sphere"},     P{PrimitiveShape::Capsule, "Capsule"},
         P{PrimitiveShape::Cylinder, "Cylinder"}, P{PrimitiveShape::Plane, "Plane"},
-        P{PrimitiveShape::Quad, "Quad"}};
+        P{PrimitiveShape::Quad, "Quad"},         P{PrimitiveShape::Cone, "Cone"}};
 };
 MR_NAMED_ENUM_CODEC(PrimitiveShape);
 

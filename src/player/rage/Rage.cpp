@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/events/GameplayEvents.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -136,7 +137,7 @@ void Rage::AddForce(float value) {
     SetShown(_head, true);
     SetShown(_noActiveHead, false);
     if (!wasActive) {
-        GetWorld().Require<TraceWriter>().WriteEvent("rage_on");
+        GetWorld().Require<GameplayEvents>().RageStarted.Raise();
     }
 }
 
@@ -156,7 +157,7 @@ void Rage::Disable() {
         group->SetAlpha(0.0f);
     }
     if (wasActive) {
-        GetWorld().Require<TraceWriter>().WriteEvent("rage_off");
+        GetWorld().Require<GameplayEvents>().RageEnded.Raise();
     }
 }
 
@@ -171,7 +172,7 @@ void Rage::EndRage() {
         player->CheckIsChangeEvolution();
     }
     FadeToSceneColors();
-    GetWorld().Require<TraceWriter>().WriteEvent("rage_off");
+    GetWorld().Require<GameplayEvents>().RageEnded.Raise();
 }
 
 void Rage::ShowRageVisuals(bool rage) {

@@ -21,7 +21,8 @@ class VirtualCamera;
 // fills it; when full, the player takes the rage evolution, the rage camera takes the view and
 // sky and fog fade to the rage colours. In rage mode the meter drains a fixed step every frame
 // and everything returns when it is empty. Sits on the meter's UI object with its canvas group.
-// Feeds the run's trace: the sample key rage (the meter) and the events rage_on and rage_off.
+// Feeds the run's trace with the sample key rage (the meter) and raises the gameplay events
+// RageStarted and RageEnded.
 class Rage : public Component {
     MR_COMPONENT(Rage)
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "economy/money/IPlayerMoney.h"
+#include "frame/events/GameplayEvents.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
-#include "platform/trace/TraceWriter.h"
 #include "platform/tweens/Tweens.h"
 #include "player/Player.h"
 #include "services/haptics/Haptic.h"
@@ -52,9 +52,7 @@ void Coin::OnTriggerEnter(Collider& other) {
     }
     _haptic->Play();
     money->Add(*this);
-    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
-        trace->WriteEvent("coin", [&](TraceLine& line) { line.Add("money", money->Value()); });
-    }
+    GetWorld().Require<GameplayEvents>().CoinTaken.Raise(money->Value());
     StartRoutine(Pop());
 }
 

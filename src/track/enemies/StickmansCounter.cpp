@@ -1,9 +1,9 @@
 #include "track/enemies/StickmansCounter.h"
 
+#include "frame/events/GameplayEvents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/trace/TraceWriter.h"
 #include "track/enemies/Stickman.h"
 
 namespace mr {
@@ -34,12 +34,7 @@ void StickmansCounter::OnDisable() {
 void StickmansCounter::OnStickmanDead(size_t index) {
     _stickmans[index].Died.Reset();
     ++_dead;
-    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
-        trace->WriteEvent("stickman", [&](TraceLine& line) {
-            line.Add("dead", _dead);
-            line.Add("total", Total());
-        });
-    }
+    GetWorld().Require<GameplayEvents>().StickmanTrampled.Raise(_dead, Total());
 }
 
 }  // namespace mr

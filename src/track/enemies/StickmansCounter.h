@@ -11,7 +11,8 @@ namespace mr {
 class Stickman;
 
 // Counts the trampled stickmen among its children, so the boss fight can push harder the
-// more of them were smashed (`Dead` out of `Total`). Each count is a "stickman" trace event.
+// more of them were smashed (`Dead` out of `Total`). Each count raises the gameplay event
+// StickmanTrampled.
 class StickmansCounter : public Component {
     MR_COMPONENT(StickmansCounter)
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "frame/events/GameplayEvents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
-#include "platform/trace/TraceWriter.h"
 #include "player/Player.h"
 #include "player/monsters/Monster.h"
 #include "track/gates/GateView.h"
@@ -46,10 +46,7 @@ void Gate::OnTriggerEnter(Collider& other) {
                                player->GetObject().Path() + "\" has no current monster");
     }
     // Before the change, so a trace reads the pass and then the monster it brought.
-    if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
-        trace->WriteEvent("gate",
-                          [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
-    }
+    GetWorld().Require<GameplayEvents>().GatePassed.Raise(std::string(monster->TypeName()));
     current->ApplyMonsterFromGate(*monster);
     Entered.Raise();
 }

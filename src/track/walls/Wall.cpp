@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/events/GameplayEvents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
-#include "platform/trace/TraceWriter.h"
 #include "platform/ui/Image.h"
 #include "track/walls/Block.h"
 #include "track/walls/DestroyedBlock.h"
@@ -183,8 +183,8 @@ void Wall::AddDisplay() {
 void Wall::TakeDamage(int damage) {
     _currentHealth -= damage;
     // A hidden wall (a group burst reaching a wall already down) takes no hit worth seeing.
-    if (TraceWriter* trace = GetWorld().Find<TraceWriter>(); trace && GetObject().ActiveSelf()) {
-        trace->WriteEvent("wall_hit", [&](TraceLine& line) { line.Add("health", _currentHealth); });
+    if (GetObject().ActiveSelf()) {
+        GetWorld().Require<GameplayEvents>().WallHit.Raise(_currentHealth);
     }
     // By the health after the hit; at 0 health the progress goes to infinity, which the
     // display's gradient holds at green. A hit of 0 on a wall at 0 (a group burst of a wall
@@ -210,8 +210,8 @@ void Wall::TakeDamage(int damage) {
 }
 
 void Wall::Die() {
-    if (TraceWriter* trace = GetWorld().Find<TraceWriter>(); trace && GetObject().ActiveSelf()) {
-        trace->WriteEvent("wall_broken");
+    if (GetObject().ActiveSelf()) {
+        GetWorld().Require<GameplayEvents>().WallBroken.Raise();
     }
     GetObject().SetActive(false);
 }

@@ -18,8 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneList.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/sdk/AppMetrics.h"
-#include "platform/sdk/RecordingAppMetrics.h"
+#include "platform/sdk/AnalyticsSdks.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 
 namespace mr {
@@ -58,14 +57,8 @@ std::string GameAtLevel(int levelNumber) {
 // app-metrics SDK.
 class BootTest : public testing::Test {
 protected:
-    void SetUp() override {
-        AppMetrics::Install(_metrics);
-        StartWorld();
-    }
-    void TearDown() override {
-        _world.reset();
-        AppMetrics::Install(nullptr);
-    }
+    void SetUp() override { StartWorld(); }
+    void TearDown() override { _world.reset(); }
 
     // A new app start over the same store.
     void StartWorld() {
@@ -88,7 +81,6 @@ protected:
     }
 
     MemoryKeyValueStore _store;
-    std::shared_ptr<RecordingAppMetrics> _metrics = std::make_shared<RecordingAppMetrics>();
     std::unique_ptr<World> _world;
     std::vector<std::string> _activated;
     Subscription _sceneLines;
@@ -99,9 +91,11 @@ TEST_F(BootTest, FirstLaunchSavesANewGameThenLoadsLevelOne) {
     // Saved while the boot scene is being created, before the level scene is loaded.
     EXPECT_EQ(NewGameText(), _store.GetString("GameData"));
     EXPECT_TRUE(_world->HasPendingSceneLoad());
-    ASSERT_EQ(1u, _metrics->Records().size());
-    EXPECT_EQ(RecordingAppMetrics::Record::Kind::AppOpen, _metrics->Records()[0].Type);
-    EXPECT_EQ("", _metrics->Records()[0].DeepLink);
+    const auto& records = _world->Require<AnalyticsSdks>().Recorder().Records();
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ("metrics", records[0].Sdk);
+    EXPECT_EQ("app_open", records[0].Name);
+    EXPECT_EQ((AnalyticsParameters{{"deep_link", std::string()}}), records[0].Params);
 
     _world->Frame(Frame60);
     EXPECT_EQ((std::vector<std::string>{"0 Boot", "1 Level1"}), _activated);

@@ -17,6 +17,7 @@ TEST(PrimitiveMesh, ShapesAreClosedOverTheirBoundsAndFaceOutwards) {
         {PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
         {PrimitiveShape::Plane, {-5, 0, -5}, {5, 0, 5}},
         {PrimitiveShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+        {PrimitiveShape::Cone, Vec3(-0.5f), Vec3(0.5f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NamedEnumCodec<PrimitiveShape>::NameOf(c.Shape));

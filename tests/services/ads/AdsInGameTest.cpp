@@ -5,8 +5,6 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneList.h"
 #include "platform/sdk/AdMediation.h"
-#include "platform/sdk/AppMetrics.h"
-#include "platform/sdk/RecordingAppMetrics.h"
 #include "platform/sdk/SimulatedAds.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "player/Player.h"
@@ -20,11 +18,7 @@ constexpr float Frame60 = 1.0f / 60.0f;
 // The game's own scenes and settings: the boot scene's manager serves every level.
 class AdsInGameTest : public testing::Test {
 protected:
-    void SetUp() override {
-        AppMetrics::Install(std::make_shared<RecordingAppMetrics>());
-        world.SetSceneList(SceneList::LoadDefault());
-    }
-    void TearDown() override { AppMetrics::Install(nullptr); }
+    void SetUp() override { world.SetSceneList(SceneList::LoadDefault()); }
 
     SimulatedAds& Ads() {
         auto* simulated = dynamic_cast<SimulatedAds*>(&world.Require<AdMediation>().Sdk());

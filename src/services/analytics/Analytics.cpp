@@ -1,0 +1,157 @@
+#include "services/analytics/Analytics.h"
+
+#include <stdexcept>
+
+#include "frame/level/Level.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/sdk/AnalyticsSdks.h"
+#include "platform/serialization/FieldCodecs.h"
+#include "platform/storage/IKeyValueStore.h"
+#include "services/analytics/AnalyticsEvents.h"
+#include "services/analytics/AnalyticsSession.h"
+#include "services/analytics/AnalyticsSettings.h"
+#include "services/analytics/AppMetricsAnalytics.h"
+#include "services/analytics/AttributionExtensions.h"
+#include "services/analytics/ProductAnalyticsExtensions.h"
+
+namespace mr {
+
+MR_REGISTER_COMPONENT(Analytics);
+
+void Analytics::Fields(FieldVisitor& v) {
+    v("_level", _level);
+    v("_logging", _logging);
+}
+
+void Analytics::Start() {
+    IProductAnalytics& product = GetWorld().Require<AnalyticsSdks>().ProductAnalytics();
+    product.SetLogging(_logging);
+    product.Initialize(AnalyticsSettings::ApiKey());
+    if (GetWorld().Require<AnalyticsSession>().BeginGameStart()) {
+        GameStart();
+    }
+}
+
+void Analytics::OnEnable() {
+    Level* level = _level.Get();
+    if (level == nullptr) {
+        return;
+    }
+    _levelEvents += level->LevelStarted.Connect(this, &Analytics::OnLevelStarted);
+    _levelEvents += level->LevelWon.Connect(this, &Analytics::OnLevelWon);
+    _levelEvents += level->LevelLost.Connect(this, &Analytics::OnLevelLost);
+    _levelEvents += level->LevelRestart.Connect(this, &Analytics::OnLevelRestart);
+}
+
+void Analytics::OnDisable() {
+    _levelEvents.Clear();
+}
+
+void Analytics::GameStart() {
+    IKeyValueStore& store = GetWorld().Store();
+    if (LevelNumber() == 1 && !store.HasKey(AnalyticsEvents::RegDay)) {
+        Register();
+    }
+    const int sessionId = store.GetInt(AnalyticsEvents::SessionId, 0) + 1;
+    store.SetInt(AnalyticsEvents::SessionId, sessionId);
+    SetStartedProperties(sessionId);
+    AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
+    ProductAnalyticsExtensions::LogGameStart(sdks.ProductAnalytics(), sessionId);
+    AppMetricsAnalytics::LogGameStart(sdks.AppMetrics(), sessionId);
+    ReportReturn();
+}
+
+void Analytics::Register() {
+    IKeyValueStore& store = GetWorld().Store();
+    const Date today = GetWorld().Require<Calendar>().Today();
+    store.SetString(AnalyticsEvents::RegDay, today.ShortText());
+    store.SetString(AnalyticsEvents::DaysInGame, today.MidnightText());
+    IProductAnalytics& product = GetWorld().Require<AnalyticsSdks>().ProductAnalytics();
+    const std::string regDay = store.GetString(AnalyticsEvents::RegDay);
+    product.SetOnceUserProperty(AnalyticsEvents::RegDay, regDay);
+    product.LogEvent(regDay);
+}
+
+void Analytics::SetStartedProperties(int sessionId) {
+    IProductAnalytics& product = GetWorld().Require<AnalyticsSdks>().ProductAnalytics();
+    product.SetUserProperty(AnalyticsEvents::SessionId, sessionId);
+    const Date today = GetWorld().Require<Calendar>().Today();
+    const IKeyValueStore& store = GetWorld().Store();
+    // Absent: registered today. A text that is no date (an edited store) is not measured.
+    const std::string text = store.GetString(AnalyticsEvents::DaysInGame, today.MidnightText());
+    if (const std::optional<Date> registered = Date::ParseMidnightText(text)) {
+        product.SetUserProperty(AnalyticsEvents::DaysAfter, today.DaysSince(*registered));
+    } else {
+        Log::Warning("analytics: stored {} is not a date; days_after not sent",
+                     AnalyticsEvents::DaysInGame);
+    }
+}
+
+void Analytics::ReportReturn() {
+    IKeyValueStore& store = GetWorld().Store();
+    if (store.HasKey(ReturningDay2Key)) {
+        return;
+    }
+    const Date today = GetWorld().Require<Calendar>().Today();
+    const std::string text = store.GetString(AnalyticsEvents::RegDay, today.ShortText());
+    const std::optional<Date> registered = Date::ParseShort(text);
+    if (!registered) {
+        Log::Warning("analytics: stored {} is not a date; ret_1 not measured",
+                     AnalyticsEvents::RegDay);
+        return;
+    }
+    if (today.DaysSince(*registered) >= 1) {
+        AttributionExtensions::FireAttributionEvent(
+            GetWorld().Require<AnalyticsSdks>().Attribution(), AnalyticsEvents::ReturningDay1);
+        store.SetInt(ReturningDay2Key, 1);
+    }
+}
+
+Level& Analytics::TheLevel() const {
+    Level* level = _level.Get();
+    if (level == nullptr || !level->LevelData()) {
+        throw std::logic_error("Analytics: no initialised Level to report");
+    }
+    return *level;
+}
+
+int Analytics::LevelNumber() const {
+    return TheLevel().LevelData()->LevelNumber;
+}
+
+int Analytics::SecondsSpent() const {
+    // Cut toward zero: 12.9 s is 12.
+    return static_cast<int>(GetWorld().GetTime().Now() - TheLevel().StartTime());
+}
+
+void Analytics::OnLevelStarted() {
+    const int serial = TheLevel().LevelData()->LevelSerialNumber;
+    AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
+    ProductAnalyticsExtensions::LogLevelStart(sdks.ProductAnalytics(), serial);
+    AppMetricsAnalytics::LogLevelStart(sdks.AppMetrics(), serial);
+}
+
+void Analytics::OnLevelWon() {
+    AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
+    ProductAnalyticsExtensions::LogLevelComplete(sdks.ProductAnalytics(), LevelNumber(),
+                                                 SecondsSpent());
+    AppMetricsAnalytics::LogLevelComplete(sdks.AppMetrics(), LevelNumber(), SecondsSpent());
+}
+
+void Analytics::OnLevelLost() {
+    AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
+    ProductAnalyticsExtensions::LogLevelFail(sdks.ProductAnalytics(), LevelNumber(), FailReason,
+                                             SecondsSpent());
+    AppMetricsAnalytics::LogLevelFail(sdks.AppMetrics(), LevelNumber(), FailReason, SecondsSpent());
+}
+
+void Analytics::OnLevelRestart() {
+    AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
+    ProductAnalyticsExtensions::LogLevelRestart(sdks.ProductAnalytics(), LevelNumber());
+    AppMetricsAnalytics::LogLevelRestart(sdks.AppMetrics(), LevelNumber());
+}
+
+}  // namespace mr
