@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev
 	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
 	libbenchmark-dev clang-format
 
-.PHONY: run test test-sanitize build build-game deps configure format bench
+.PHONY: run test test-sanitize fuzz build build-game deps configure format bench
 
 run: build-game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -36,6 +36,14 @@ test-sanitize: deps
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	@./scripts/build.sh sanitize
 	ctest --preset sanitize --output-on-failure -j2
+
+# The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./scripts/install-deps.sh clang libclang-rt-14-dev
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	@./scripts/build.sh fuzz fuzzers
+	@./scripts/fuzz.sh $(FUZZ_SECONDS)
 
 build: configure
 	@./scripts/build.sh $(PRESET)

@@ -61,7 +61,7 @@ TEST(LevelScene, RunStartsWithTheTapFollowsTheDragInTheLaneAndStopsAtTheRoadsEnd
         EXPECT_GE(number(frame, "z"), lastZ) << frame;
         lastZ = number(frame, "z");
         EXPECT_EQ("20", keys.at("health")) << frame;
-        EXPECT_EQ("Boy", keys.at("monster")) << frame;
+        EXPECT_EQ("Runner", keys.at("monster")) << frame;
     }
     // The end of the road: it stays there.
     EXPECT_NEAR(120.0f, number(1100, "z"), 1e-2f);

@@ -46,13 +46,13 @@ void World::Frame(float deltaTime) {
         explicit InFrame(bool& flag) : Flag(flag) { Flag = true; }
         ~InFrame() { Flag = false; }
     } inFrame(_inFrame);
-    deltaTime = std::isfinite(deltaTime) ? std::clamp(deltaTime, 0.0f, MaxFrameDeltaTime) : 0.0f;
+    deltaTime = std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f;
     _time.BeginFrame(deltaTime);
     MergeNewComponents();
     RunPendingStarts();
 
     // Fixed steps catch up with the frame's time.
-    _fixedAccumulator += deltaTime;
+    _fixedAccumulator = std::min(_fixedAccumulator + deltaTime, double{MaxFixedCatchUp});
     const double step = _time.FixedDeltaTime();
     while (_fixedAccumulator + 1e-9 >= step) {
         _fixedAccumulator -= step;

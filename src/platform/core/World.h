@@ -104,11 +104,12 @@ public:
     int FailedSceneLoads() const { return _failedSceneLoads; }
 
     // --- frame ---
-    // A frame counts as at most this long: after a stall (a debugger, a suspended laptop)
-    // the fixed steps catch up with a third of a second, not with the whole pause.
-    static constexpr float MaxFrameDeltaTime = 1.0f / 3.0f;
-    // One frame of `deltaTime` seconds (clamped to 0..MaxFrameDeltaTime; not a finite number
-    // counts as 0), in the order written in its body.
+    // The fixed steps of one frame catch up with at most this much time: after a stall (a
+    // debugger, a suspended laptop) the next frame runs 16 steps, not one per 0.02 s of the
+    // pause; the rest of the pause is dropped from the simulation (app time still counts it).
+    static constexpr float MaxFixedCatchUp = 1.0f / 3.0f;
+    // One frame of `deltaTime` seconds (negative or not a finite number counts as 0), in the
+    // order written in its body.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.

@@ -15,8 +15,8 @@ namespace {
 using test::Recorder;
 
 // After a stall the next frame ran a fixed step for every 0.02 s of the pause (hundreds);
-// now a frame counts as at most a third of a second, and a frame time that is no finite
-// number, or negative, runs none.
+// now the fixed steps catch up with at most a third of a second, and a frame time that is no
+// finite number, or negative, runs none and leaves the clock as it was.
 TEST(FrameTime, CatchUpAfterAStallIsCapped) {
     struct Case {
         float Delta;
@@ -37,8 +37,8 @@ TEST(FrameTime, CatchUpAfterAStallIsCapped) {
         const float before = world.GetTime().Now();
         world.Frame(c.Delta);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "R.FixedUpdate"), c.Steps) << c.Delta;
-        EXPECT_LE(world.GetTime().Now() - before, World::MaxFrameDeltaTime) << c.Delta;
-        EXPECT_TRUE(std::isfinite(world.GetTime().Now())) << c.Delta;
+        const float advanced = std::isfinite(c.Delta) && c.Delta > 0.0f ? c.Delta : 0.0f;
+        EXPECT_FLOAT_EQ(world.GetTime().Now() - before, advanced) << c.Delta;
     }
 }
 
