@@ -59,9 +59,11 @@ def button(name, t, pos, size, color, extra, children=None, font=38):
                       {"type": "Button"}] + extra, kids)
 
 def skip(pos):
-    # A quiet text button: the way on without watching an ad.
+    # A quiet text button: the way on without watching an ad. It enters the screen the level
+    # UI points it at (screens of separate templates cannot name each other).
     return obj("SkipButton", [rect((0.5, 0.5), None, pos, (300, 64)),
-                              img((1, 1, 1, 0.0), "", True), {"type": "Button"}],
+                              img((1, 1, 1, 0.0), "", True), {"type": "Button"},
+                              {"type": "EnterStateButton", "_screenState": None}],
                [label("Label", "No, thanks", 30, (0, 0), (300, 64), (0.85, 0.82, 0.95, 1))])
 
 def blocker():
@@ -78,7 +80,7 @@ def save(rel, tree):
 # --- victory: a banner that stays under the screens that follow
 save('UI/Screens/Victory.json', obj("Victory", [stretch(), hidden_group(),
     {"type": "VictoryMenuScreenState"}], [
-    obj("Banner", [rect((0.5, 1), None, (0, -150), (560, 84), (0.5, 1)), img(GOLD)], [
+    obj("Banner", [rect((0.5, 0), None, (0, 14), (560, 84), (0.5, 0)), img(GOLD)], [
         label("Title", "LEVEL COMPLETE!", 46, (0, 0), (560, 84), DARK)])]))
 
 # --- monster unlock
@@ -87,7 +89,7 @@ save('UI/Screens/MonsterUnlock.json', obj("MonsterUnlock", [stretch(), hidden_gr
      "_monsterName": "Card/MonsterName", "_unlockMonsterRenderCanvas": "Card/Portrait",
      "_modelRenderLayer": 5}, {"type": "ScreensTracer"}], [
     blocker(),
-    obj("Card", [rect((0.5, 0.5), None, (0, -40), (600, 500)), img(CARD)], [
+    obj("Card", [rect((0.5, 0.5), None, (0, 40), (600, 500)), img(CARD)], [
         label("Title", "NEW MONSTER!", 50, (0, 200), (560, 70), GOLD),
         obj("Portrait", [rect((0.5, 0.5), None, (0, 70), (170, 170)),
                          img((0.45, 0.3, 0.75, 1), "Circle"), {"type": "Canvas"}],
@@ -103,7 +105,7 @@ save('UI/Screens/MonsterUnlock.json', obj("MonsterUnlock", [stretch(), hidden_gr
 # --- reward multiplier: sectors on an arc, the arrow below them
 sectors = [[0.0, 0.2, 2.0], [0.2, 0.4, 3.0], [0.4, 0.6, 5.0], [0.6, 0.8, 3.0], [0.8, 1.0, 2.0]]
 colours = {2.0: (0.3, 0.55, 0.95, 1), 3.0: (0.95, 0.6, 0.2, 1), 5.0: (0.9, 0.25, 0.35, 1)}
-amin, amax, radius = 70.0, -70.0, 210.0
+amin, amax, radius = 70.0, -70.0, 200.0
 sector_objects = []
 for i, (x, y, z) in enumerate(sectors):
     theta = amin + (amax - amin) * (x + y) / 2
@@ -123,27 +125,27 @@ save('UI/Screens/MoneyMultiplier.json', obj("MoneyMultiplier", [stretch(), hidde
      "_moneyCounterView": "Card/Earnings", "_moneyUpgradeMultiplier": "Card/UpgradeBonus"},
     {"type": "ScreensTracer"}], [
     blocker(),
-    obj("Card", [rect((0.5, 0.5), None, (0, -40), (620, 540)), img(CARD)], [
-        label("Title", "MULTIPLY YOUR COINS", 40, (0, 230), (600, 56), GOLD),
-        obj("Earnings", [rect((0.5, 0.5), None, (0, 180), (400, 44)),
+    obj("Card", [rect((0.5, 0.5), None, (0, 30), (620, 530)), img(CARD)], [
+        label("Title", "MULTIPLY YOUR COINS", 40, (0, 224), (600, 56), GOLD),
+        obj("Earnings", [rect((0.5, 0.5), None, (0, 178), (400, 44)),
                          text("Earned: 0", 32, WHITE),
                          {"type": "MoneyCounterView", "_format": "Earned: {0}"}]),
-        obj("UpgradeBonus", [rect((0.5, 0.5), None, (220, 180), (160, 44)),
+        obj("UpgradeBonus", [rect((0.5, 0.5), None, (220, 178), (160, 44)),
                              text("", 30, (0.4, 1.0, 0.5, 1)),
                              {"type": "MoneyUpgradeMultiplier", "_format": "income x{0}",
                               "_moneyCounterView": "Card/Earnings", "_moveDelay": 0.8,
                               "_appearanceDelay": 0.2, "_appearanceDuration": 0.3,
                               "_applyScale": 0.6, "_animationTransform": "Card/UpgradeBonus"}],
             active=False),
-        obj("Scale", [rect((0.5, 0.5), None, (0, -110), (520, 300), (0.5, 0))],
+        obj("Scale", [rect((0.5, 0.5), None, (0, -80), (520, 300), (0.5, 0))],
             sector_objects + [arrow, hub]),
-        button("ClaimButton", "", (0, -170), (420, 100), (0.2, 0.7, 0.35, 1),
+        button("ClaimButton", "", (0, -145), (420, 96), (0.2, 0.7, 0.35, 1),
                [{"type": "RewardButton", "_placement": "money_multiplier"}],
                [obj("Reward", [rect((0.5, 0.5), None, (0, 10), (420, 56)),
                                text("+0", 44, WHITE), {"type": "RewardText"}]),
                 label("AdHint", "watch an ad to claim", 22, (0, -34), (420, 30),
                       (0.9, 1, 0.9, 1))]),
-        skip((0, -245))])]))
+        skip((0, -232))])]))
 
 # --- leaderboard: seven rows, the player's in the middle
 rows = []
@@ -152,13 +154,13 @@ for i, name in enumerate(names):
     you = name == "You"
     colour = GOLD if you else (0.26, 0.22, 0.36, 1)
     ink = DARK if you else WHITE
-    rows.append(obj(name, [rect((0.5, 0.5), None, (0, 165 - 55 * i), (540, 48)), img(colour),
+    rows.append(obj(name, [rect((0.5, 0.5), None, (0, 150 - 50 * i), (540, 44)), img(colour),
         {"type": "TopPosition", "_name": "Card/Rows/%s/Name" % name,
          "_scoreText": "Card/Rows/%s/Score" % name,
          "_positionText": "Card/Rows/%s/Position" % name}], [
-        label("Position", "", 28, (-205, 0), (110, 48), ink, "Left"),
-        label("Name", "", 28, (-20, 0), (240, 48), ink, "Left"),
-        label("Score", "", 28, (195, 0), (120, 48), ink, "Right")]))
+        label("Position", "", 28, (-205, 0), (110, 44), ink, "Left"),
+        label("Name", "", 28, (-20, 0), (240, 44), ink, "Left"),
+        label("Score", "", 28, (195, 0), (120, 44), ink, "Right")]))
 save('UI/Screens/LeaderBoard.json', obj("LeaderBoard", [stretch(), hidden_group(),
     {"type": "LeaderBoardScreen",
      "_botTopPositions": ["Card/Rows/Row0", "Card/Rows/Row1", "Card/Rows/Row2",
@@ -169,10 +171,10 @@ save('UI/Screens/LeaderBoard.json', obj("LeaderBoard", [stretch(), hidden_group(
     {"type": "Animator", "_controller": "LeaderBoardClimb", "_speed": 0.0},
     {"type": "ScreensTracer"}], [
     blocker(),
-    obj("Card", [rect((0.5, 0.5), None, (0, -30), (600, 580)), img(CARD)], [
-        label("Title", "LEADERBOARD", 44, (0, 245), (560, 56), GOLD),
-        obj("Rows", [rect((0.5, 0.5), None, (0, 20), (540, 400))], rows),
-        button("NextButton", "NEXT LEVEL", (0, -230), (360, 84), (0.25, 0.5, 0.95, 1),
+    obj("Card", [rect((0.5, 0.5), None, (0, 30), (600, 540)), img(CARD)], [
+        label("Title", "LEADERBOARD", 44, (0, 232), (560, 56), GOLD),
+        obj("Rows", [rect((0.5, 0.5), None, (0, 10), (540, 360))], rows),
+        button("NextButton", "NEXT LEVEL", (0, -220), (360, 76), (0.25, 0.5, 0.95, 1),
                [{"type": "NextLevelButton"}])])], active=False))
 
 # --- upgrades panel of the main menu

@@ -23,3 +23,27 @@ stage StageMeadow 1 0 400
 stage StageDesert 7 1 400
 stage StageGlacier 12 2 400
 stage StageVolcano 17 3 400
+
+# The won-level screens: the first level won with the scripted steering and taps on the boss,
+# then "No, thanks" on the unlock and multiplier screens (frames 3150 and 3300).
+won="$tmp/won.jsonl"
+cat tests/e2e/data/FirstLevel.jsonl > "$won"
+for frame in $(seq 2300 8 2900); do
+    echo "{\"frame\": $frame, \"x\": 540, \"y\": 900, \"down\": true}" >> "$won"
+    echo "{\"frame\": $((frame + 3)), \"x\": 540, \"y\": 900, \"down\": false}" >> "$won"
+done
+echo '{"frame": 3150, "tap": "SkipButton"}' >> "$won"
+echo '{"frame": 3300, "tap": "SkipButton"}' >> "$won"
+wonShot() {
+    rm -f "$tmp/won.db"*
+    shot --frames "$2" --out "docs/screens/$1.png" --input "$won" --store "$tmp/won.db"
+}
+wonShot Unlock 3000
+wonShot Multiplier 3250
+wonShot LeaderBoard 3420
+rm -f "$tmp/won.db"*
+xvfb-run -a -s "-screen 0 1080x1920x24" "$bin" screenshot --window 1080x1920 --frames 3250 \
+    --out docs/screens/MultiplierPhone.png --input "$won" --store "$tmp/won.db" >/dev/null
+# The main menu's upgrades panel with 120 coins: health affordable, income offered for an ad.
+"$bin" store set PlayerMoney int 120 --store "$tmp/upgrades.db" >/dev/null
+shot --frames 30 --out docs/screens/Upgrades.png --store "$tmp/upgrades.db"

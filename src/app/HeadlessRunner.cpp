@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ButtonTaps.h"
+
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
@@ -22,6 +24,7 @@ int HeadlessRunner::Run(int frames) {
         _setUp(world);
     }
     if (_input) {
+        ConnectButtonTaps(world, _input.get());
         world.Require<Input>().SetSource(std::move(_input));
     }
     Subscription sceneLines =

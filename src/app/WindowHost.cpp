@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ButtonTaps.h"
 #include "app/FittedInput.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
@@ -12,7 +13,9 @@
 #include "render/FramePacing.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SdlSoundOutput.h"
 #include "render/WindowInput.h"
+#include "services/sound/SoundService.h"
 
 namespace mr {
 
@@ -66,6 +69,10 @@ void WindowHost::Play() {
     auto input = std::make_unique<WindowInput>();
     _input = input.get();
     _world.Require<Input>().SetSource(std::move(input));
+    // Only a played game is heard; without a device it plays silently.
+    if (auto sound = SdlSoundOutput::Open()) {
+        _world.AddSystem(std::make_unique<SoundService>(_world, std::move(sound)));
+    }
     LoadFirstScene();
     float frameTime = FixedFrameTime;
     while (true) {
@@ -88,6 +95,7 @@ void WindowHost::Play() {
 
 void WindowHost::UseScript(std::unique_ptr<IInputSource> input) {
     if (input) {
+        ConnectButtonTaps(_world, input.get(), Vec2(_window.Width(), _window.Height()));
         _world.Require<Input>().SetSource(std::make_unique<FittedInput>(
             std::move(input), Vec2(_window.Width(), _window.Height())));
     }

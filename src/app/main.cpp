@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BenchCommand.h"
+#include "app/CheckDataCommand.h"
 #include "app/CommandError.h"
 #include "app/EventsCommand.h"
 #include "app/HeadlessCommand.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);
+    mr::AddCheckDataCommand(app);
     mr::AddEventsCommand(app);
     // After the others: the window's bench joins `bench`; no sub-command opens the window.
     mr::AddWindowCommands(app);

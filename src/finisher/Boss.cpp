@@ -87,7 +87,11 @@ void Boss::Die() {
     if (_dead) {
         return;
     }
-    StopAttacking();
+    // Killed by the first punches, before its first blow, it has no routine to stop (and
+    // StopAttacking would refuse).
+    if (_attackStarted) {
+        StopAttacking();
+    }
     _dead = true;
     Died.Raise();
 }

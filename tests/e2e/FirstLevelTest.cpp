@@ -84,7 +84,7 @@ const std::filesystem::path Scripts =
 
 // The scripted player of tests/e2e/data/FirstLevel.jsonl steers as a player would: through a
 // gate of each group, into the low wall of each pair, onto the cheapest destructible block, along
-// the coin lines, into the brick walls that fill the rage meter, and on to the end of the road.
+// the coin lines, into the brick walls that fill the rage meter, and on to the finisher.
 class FirstLevel : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -180,17 +180,16 @@ TEST_F(FirstLevel, SmashingFillsTheRageMeterAndRageBurstsTheWallGroupForFree) {
     EXPECT_EQ(0.0f, run.Samples.back().Number("rage"));
 }
 
-TEST_F(FirstLevel, ASteeringPlayerReachesTheEndOfTheRoadAlive) {
+TEST_F(FirstLevel, ASteeringPlayerReachesTheFinisherAlive) {
     const Level1Run& run = *_steered;
     ASSERT_GE(run.Samples.size(), 2u) << run.Process.Out;
     EXPECT_TRUE(run.EventsNamed("death").empty());
     const TraceEntry& last = run.Samples.back();
     EXPECT_GT(last.Number("health"), 0.0f);
-    // The second road is 180 units long and ends at z = 345, past the finisher's place; the
-    // runner stays there.
+    // The finisher at z = 300 stops the runner at its attack point, 3 units on, in front of the
+    // boss; without a tap the fight never starts and the runner stays there.
     EXPECT_EQ("Road2", last.Keys.at("segment"));
-    EXPECT_NEAR(180.0f, last.Number("distance"), 1e-3f);
-    EXPECT_GT(last.Number("z"), 344.0f);
+    EXPECT_NEAR(303.0f, last.Number("z"), 0.1f);
     EXPECT_FLOAT_EQ(last.Number("z"), run.Samples[run.Samples.size() - 2].Number("z"));
 }
 
@@ -215,7 +214,9 @@ TEST(FirstLevelView, TheFollowCameraShakesAtTheBlocksAndRageShowsTheRageCamera) 
             shake = std::max(shake, noise->AmplitudeGain());
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"MainCamera", "RageCamera", "MainCamera"}), views);
+    // The finisher's fight camera takes over when the runner reaches it.
+    EXPECT_EQ((std::vector<std::string>{"MainCamera", "RageCamera", "MainCamera", "FightCamera"}),
+              views);
     EXPECT_GT(shake, 0.5f);
 }
 

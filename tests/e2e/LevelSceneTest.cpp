@@ -25,7 +25,7 @@ std::map<int, std::map<std::string, std::string>> Samples(const std::string& out
 // The level scene played headless: a tap on the start control at frame 20, then a drag of
 // 500 pixels to the right (sensitivity 0.01: 5 units, far past the lane limit of 2.4), then
 // 200 pixels back, on a straight road of 120 units.
-TEST(LevelScene, RunStartsWithTheTapFollowsTheDragInTheLaneAndStopsAtTheRoadsEnd) {
+TEST(LevelScene, RunStartsWithTheTapFollowsTheDragInTheLaneAndStopsAtTheFinisher) {
     test::TempDir dir;
     const std::string input = (dir.Path() / "input.jsonl").string();
     std::ofstream(input) << R"({"frame": 20, "x": 540, "y": 900, "down": true}
@@ -63,8 +63,8 @@ TEST(LevelScene, RunStartsWithTheTapFollowsTheDragInTheLaneAndStopsAtTheRoadsEnd
         EXPECT_EQ("20", keys.at("health")) << frame;
         EXPECT_EQ("Runner", keys.at("monster")) << frame;
     }
-    // The end of the road: it stays there.
-    EXPECT_NEAR(120.0f, number(1100, "z"), 1e-2f);
+    // The finisher at z = 70 stops the runner at its attack point, 3 units on: it stays there.
+    EXPECT_NEAR(73.0f, number(1100, "z"), 0.1f);
     EXPECT_FLOAT_EQ(number(1100, "z"), number(1200, "z"));
 }
 

@@ -72,6 +72,19 @@ TEST(Boss, DiesOnceWhenItsHealthReachesZeroAndStopsPunching) {
     EXPECT_EQ(rig.punches, landed);
 }
 
+// The first punches can kill a boss before it ever struck (it attacks only once the fight has
+// started): it dies, once, and does not throw.
+TEST(Boss, KilledBeforeItsFirstBlowDiesOnce) {
+    BossRig rig;
+    rig.World.Frame(1.0f / 60.0f);
+    EXPECT_NO_THROW(rig.boss->ApplyDamage(60));
+    EXPECT_TRUE(rig.boss->IsDead());
+    EXPECT_EQ(rig.deaths, 1);
+    EXPECT_NO_THROW(rig.boss->ApplyDamage(20));
+    EXPECT_EQ(rig.deaths, 1);
+    EXPECT_FALSE(rig.boss->IsAttacking());
+}
+
 TEST(Boss, RefusesToStopBeforeStartingAndDamageBeforeItsHealth) {
     test::FinisherRig rig;
     LogCapture log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/resources/Resources.h"
+#include "player/Player.h"
 #include "player/catalogue/MonsterData.h"
 #include "player/catalogue/MonstersDataBase.h"
 #include "player/health/HealthDisplay.h"
+#include "player/monsters/Monster.h"
 
 namespace mr {
 namespace {
@@ -61,6 +64,24 @@ TEST(FinisherFightsConfiguration, RefusesABadBossOrder) {
               "FinisherFightsConfiguration \"(made in code)\": MonstersOrder[1] has no Boss "
               "template");
     EXPECT_EQ(messageOf(FinisherFightsConfiguration(1, {boss})), "(nothing thrown)");
+}
+
+// A won boss's monster reaches the player through the gates, which hand out first forms: every
+// boss names the first form of a chain the runner's rig holds, so a gate offering it works.
+TEST(FinisherFightsConfiguration, TheGameBossesNameFirstFormsTheGatesCanOffer) {
+    World world;
+    SceneObject* rig = world.Instantiate(*Template::Load("PlayerRunner"));
+    const Player* player = rig->GetComponent<Player>();
+    std::set<std::string> firstForms;
+    for (const ObjectRef<Monster>& body : player->MonstersFirstEvolution()) {
+        firstForms.insert(std::string(body.Get()->TypeName()));
+    }
+    const auto catalogue = MonstersDataBase::Load();
+    for (const BossData& entry : FinisherFightsConfiguration::Load()->MonstersOrder()) {
+        const Monster* monster = entry.MonsterData(*catalogue).Monster();
+        EXPECT_EQ(firstForms.count(std::string(monster->TypeName())), 1u)
+            << entry.Boss->Name() << " names " << monster->TypeName();
+    }
 }
 
 // Every boss of the game's order spawns, and its monster is a catalogue entry; some of them

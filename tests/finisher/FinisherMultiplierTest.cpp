@@ -7,6 +7,7 @@
 #include "finisher/BossPart.h"
 #include "finisher/FinisherMultiplier.h"
 #include "finisher/FinisherMultiplierAmountView.h"
+#include "finisher/FinisherWall.h"
 #include "finisher/MultipliersConfiguration.h"
 #include "finisher/MultipliersLine.h"
 #include "frame/save/FinisherData.h"
@@ -240,6 +241,50 @@ TEST(FinisherMultiplierAmountView, ShowsTheAmountSetBeforeItWasEnabled) {
     EXPECT_NE(Label(*wall), "+120");
     view->SetEnabled(true);
     EXPECT_EQ(Label(*wall), "+120");
+}
+
+}  // namespace
+}  // namespace mr
+
+namespace mr {
+namespace {
+
+// The wall's slab breaks into its pieces for a part of the flying boss; the runner (anything
+// without a BossPart) goes through and leaves it whole.
+TEST(FinisherWall, BreaksForABossPartOnlyAndItsPiecesFallApart) {
+    World world;
+    SceneObject* wall = MakeWall(world);
+    auto pieces = [&] {
+        int active = 0;
+        for (Transform* piece : wall->Find("Fragments")->GetTransform().Children()) {
+            active += piece->GetObject().ActiveSelf() ? 1 : 0;
+        }
+        return active;
+    };
+    auto carry = [&](Collider& volume) {
+        volume.GetObject().GetComponent<Rigidbody>()->SetIsKinematic(true);
+        for (float z = -2.0f; z <= 2.0f; z += 0.5f) {
+            volume.GetObject().GetTransform().SetPosition({0.0f, 1.5f, z});
+            world.Frame(0.02f);
+        }
+    };
+    FinisherWall* breakable = wall->GetComponent<FinisherWall>();
+    Renderer* slab = wall->Find("Slab")->GetComponent<Renderer>();
+    carry(Visitor(world, false));
+    EXPECT_FALSE(breakable->IsBroken());
+    EXPECT_TRUE(slab->Enabled());
+    EXPECT_EQ(pieces(), 0);
+
+    carry(Visitor(world, true));
+    EXPECT_TRUE(breakable->IsBroken());
+    EXPECT_FALSE(slab->Enabled());
+    ASSERT_EQ(pieces(), 6);
+    SceneObject* piece = wall->Find("Fragments/Piece5");
+    const float startY = piece->GetTransform().Position().y;
+    for (int step = 0; step < 30; ++step) {
+        world.Frame(0.02f);
+    }
+    EXPECT_LT(piece->GetTransform().Position().y, startY - 0.5f);
 }
 
 }  // namespace

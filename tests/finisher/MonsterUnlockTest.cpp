@@ -11,8 +11,8 @@ namespace mr {
 namespace {
 
 // The game's boss order takes its third entry on levels 1, 6 and 7: the Cinder Husk boss,
-// whose monster (catalogue ID 39) is not a start monster.
-constexpr int CinderHuskId = 39;
+// whose monster (catalogue ID 37) is not a start monster.
+constexpr int CinderHuskId = 37;  // the first form of its chain
 
 struct UnlockRig : test::FinisherRig {
     explicit UnlockRig(int serial)

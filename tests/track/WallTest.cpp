@@ -303,5 +303,37 @@ TEST(MonsterAtWall, RageMarksTheGroupForTheSmashInsteadOfAttacking) {
     }
 }
 
+// Whether a touching wall is attacked depends on the wall and the monster only: a wall facing
+// the other way along the world's z (a track that runs back towards the origin) is attacked like
+// any other, and a wall that only the monster's wide sensing volume reaches does not stop it.
+TEST(MonsterAtWall, AttacksAWallItsBodyTouchesWhereverTheTrackLies) {
+    struct Case {
+        const char* Name;
+        float YawDegrees;  // the wall's turn about the vertical
+        float Ahead;       // the wall's centre ahead of the monster along the wall's forward
+        bool Attacked;
+    };
+    const Case cases[] = {
+        {"facing +z, body in the wall", 0.0f, 1.8f, true},
+        {"facing -z, body in the wall", 180.0f, 1.8f, true},
+        {"facing +z, only the sensing volume touches", 0.0f, 3.2f, false},
+    };
+    for (const Case& c : cases) {
+        test::PlayerRig rig(15);
+        rig.world.GetTime().SetFixedDeltaTime(test::Frame60);
+        rig.boy->GetObject().AddComponent<SphereCollider>()->SetRadius(1.5f);
+        SceneObject* object = rig.world.Instantiate(*Template::Load("Wall"));
+        object->GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(c.YawDegrees), Vec3(0.0f, 1.0f, 0.0f)));
+        Wall* wall = object->GetComponent<Wall>();
+        for (int frame = 0; frame < 45; ++frame) {
+            object->GetTransform().SetPosition(rig.boy->GetTransform().Position() +
+                                               object->GetTransform().Forward() * c.Ahead);
+            rig.Frame();
+        }
+        EXPECT_EQ(rig.boy->CurrentWall() == wall, c.Attacked) << c.Name;
+    }
+}
+
 }  // namespace
 }  // namespace mr

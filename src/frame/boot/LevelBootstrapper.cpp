@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "economy/money/PlayerMoney.h"
+#include "finisher/Finisher.h"
+#include "finisher/MonsterUnlock.h"
 #include "frame/level/Level.h"
+#include "frame/level/LevelEndHandler.h"
 #include "frame/level/LevelLoader.h"
 #include "frame/level/SceneLoader.h"
 #include "frame/save/GameData.h"
@@ -11,24 +14,63 @@
 #include "frame/save/SaveLoadService.h"
 #include "frame/services/Services.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/serialization/FieldCodecs.h"
 #include "player/Player.h"
 #include "player/health/UpgradeableStartHealth.h"
+#include "ui/screens/MainMenuScreenState.h"
+#include "ui/statemachine/GameUI.h"
+#include "ui/statemachine/GameUIStateMachine.h"
 
 namespace mr {
 
 MR_REGISTER_COMPONENT(LevelBootstrapper);
 
+void LevelBootstrapper::Fields(FieldVisitor& v) {
+    v("_levelEndHandler", _levelEndHandler);
+}
+
 void LevelBootstrapper::Awake() {
-    // The Player, GameUI, Finisher and MonsterUnlock look-ups join this step with their parts.
+    Player* player = GetWorld().FindFirstActive<Player>();
+    _gameUI = GetWorld().FindFirstActive<GameUI>();
+    _finisher = GetWorld().FindFirstActive<Finisher>();
+    _monsterUnlock = GetWorld().FindFirstActive<MonsterUnlock>();
     _services = &Services::Container();
     SetUpSaveLoad();
     SetUpLevelLoader();
     InitializeLevel();
-    InitializePlayer();
-    // Here follow, with their parts: the UI (LevelEndHandler.Initialize,
-    // the GameUIStateMachine over GameUI.States handed to every screen, GameUI.Initialize, and
-    // the state machine's registration).
+    if (player == nullptr) {
+        throw std::logic_error("LevelBootstrapper: the level scene has no active Player");
+    }
+    InitializePlayer(*player);
+    ReportMissingFinisher();
+    InitializeUI(*player);
+}
+
+void LevelBootstrapper::InitializeUI(Player& player) {
+    if (LevelEndHandler* handler = _levelEndHandler.Get()) {
+        handler->Initialize(&player, _finisher.Get());
+    }
+    GameUI* ui = _gameUI.Get();
+    if (ui == nullptr) {
+        return;
+    }
+    _uiStateMachine = std::make_shared<GameUIStateMachine>(ui->States());
+    for (const auto& [type, screen] : _uiStateMachine->States()) {
+        if (UIScreenState* state = screen.Get()) {
+            state->SetUIStateMachine(_uiStateMachine);
+        }
+    }
+    ui->Initialize(*_services, &player, _uiStateMachine, _levelEndHandler.Get(),
+                   _monsterUnlock.Get());
+    _services->RegisterAsSingle<GameUIStateMachine>(_uiStateMachine);
+}
+
+void LevelBootstrapper::Start() {
+    if (_uiStateMachine) {
+        _uiStateMachine->EnterState<MainMenuScreenState>();
+    }
 }
 
 void LevelBootstrapper::SetUpSaveLoad() {
@@ -61,17 +103,20 @@ void LevelBootstrapper::InitializeLevel() {
                       _saveLoadService);
 }
 
-void LevelBootstrapper::InitializePlayer() {
-    Player* player = GetWorld().FindFirstActive<Player>();
-    if (player == nullptr) {
-        throw std::logic_error("LevelBootstrapper: the level scene has no active Player");
-    }
+void LevelBootstrapper::InitializePlayer(Player& player) {
     // The upgrade lives in the saved record; sharing it keeps the record alive with the health.
     std::shared_ptr<GameData> game = _progressService->GameData();
     std::shared_ptr<Upgrade> healthUpgrade(game, &game->Upgrades.HealthUpgrade);
-    auto health = std::make_shared<UpgradeableStartHealth>(healthUpgrade, player->Health());
+    auto health = std::make_shared<UpgradeableStartHealth>(healthUpgrade, player.Health());
     auto money = std::make_shared<PlayerMoney>(GetWorld().Store());
-    player->Initialize(std::move(health), std::move(money));
+    player.Initialize(std::move(health), std::move(money));
+}
+
+void LevelBootstrapper::ReportMissingFinisher() {
+    if (!_finisher) {
+        Log::Error("level scene \"{}\" has no active Finisher: the level cannot be won",
+                   GetWorld().ActiveSceneFile());
+    }
 }
 
 void LevelBootstrapper::OnApplicationQuit() {

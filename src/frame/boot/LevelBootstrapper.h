@@ -6,9 +6,16 @@
 #include "frame/save/IProgressService.h"
 #include "frame/save/ISaveLoadService.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
 
 namespace mr {
 
+class Finisher;
+class GameUI;
+class GameUIStateMachine;
+class LevelEndHandler;
+class MonsterUnlock;
+class Player;
 class Services;
 
 // The composition root of a level scene. Its creation runs before every other component's
@@ -21,12 +28,11 @@ class Services;
 // to them weakly, so they end with this scene.
 //
 // It hands the scene's Player its health, raised by the saved health upgrade, and a fresh
-// money object.
-//
-// Still to come with their parts: looking up the GameUI, Finisher and MonsterUnlock;
-// the scene field `_levelEndHandler`; the UI
-// (level end handler, `GameUIStateMachine` as `_uiStateMachine`, registered last) and entering
-// the main menu before the first frame.
+// money object, then sets up the UI: the level end handler (`_levelEndHandler`, set in the
+// scene) watches the player and the finisher, the UI state machine is made over the UI's
+// screens, handed to every screen, given to the UI's set-up and registered last. Before the
+// first frame it enters the main menu. A scene without a GameUI (a test track) runs without
+// screens; one without a finisher can only be lost.
 class LevelBootstrapper : public Component {
     MR_COMPONENT(LevelBootstrapper)
 
@@ -35,8 +41,15 @@ public:
     static constexpr int BootstrapExecutionOrder = -1'000'000;
     int ExecutionOrder() const override { return BootstrapExecutionOrder; }
 
+    // Null in a scene without a GameUI, and before the creation notice.
+    const std::shared_ptr<GameUIStateMachine>& UIStateMachine() const { return _uiStateMachine; }
+
+    void Fields(FieldVisitor& v) override;
+
 protected:
     void Awake() override;
+    // Enters the main menu.
+    void Start() override;
     void OnApplicationQuit() override;
 
 private:
@@ -45,12 +58,22 @@ private:
     void InitializeLevel();
     // The player's health raised by the saved health upgrade, and a fresh money object that
     // reads the stored balance.
-    void InitializePlayer();
+    void InitializePlayer(Player& player);
+    void InitializeUI(Player& player);
+    // A level scene without a Finisher can be lost but never won: said once, in the log,
+    // naming the scene file; the level goes on.
+    void ReportMissingFinisher();
 
+    ObjectRef<LevelEndHandler> _levelEndHandler;
     std::shared_ptr<ISaveLoadService> _saveLoadService;
     std::shared_ptr<ILevelLoader> _levelLoader;
     std::shared_ptr<IProgressService> _progressService;
+    std::shared_ptr<GameUIStateMachine> _uiStateMachine;
     Services* _services = nullptr;
+    // Looked up in the creation notice; each may be missing (see above) but the player.
+    ObjectRef<GameUI> _gameUI;
+    ObjectRef<Finisher> _finisher;
+    ObjectRef<MonsterUnlock> _monsterUnlock;
 };
 
 }  // namespace mr

@@ -241,6 +241,7 @@ void World::ReplaceScene(const PendingScene& scene) {
     DestroyNow(std::move(old), {});
     _activeSceneIndex = scene.Index;
     _activeSceneName = scene.Name;
+    _activeSceneFile = scene.File;
     builder.Finish(built);
     SceneActivated.Raise(_activeSceneIndex, _activeSceneName);
 }

@@ -95,6 +95,9 @@ public:
     bool HasPendingSceneLoad() const { return _pendingScene.has_value(); }
     int ActiveSceneIndex() const { return _activeSceneIndex; }
     const std::string& ActiveSceneName() const { return _activeSceneName; }
+    // The file of the active scene as it was asked for: relative to data/scenes for a scene
+    // of the list, the host's path otherwise (error messages name it).
+    const std::string& ActiveSceneFile() const { return _activeSceneFile; }
     // Raised when a scene has been built and its objects got their creation notices:
     // (build index, or -1 for a file outside the list; scene name).
     Event<int, const std::string&> SceneActivated;
@@ -216,6 +219,7 @@ private:
     std::optional<PendingScene> _pendingScene;
     int _activeSceneIndex = -1;
     std::string _activeSceneName;
+    std::string _activeSceneFile;
     double _fixedAccumulator = 0.0;
     int _failedSceneLoads = 0;
     bool _inFrame = false;  // inside Frame: the component lists must not change under it

@@ -80,7 +80,33 @@ Vec2 ReadScreen(const Json& line) {
     return {size[0].get<float>(), size[1].get<float>()};
 }
 
+InputScript::Key ReadTap(const Json& line) {
+    for (const auto& [name, value] : line.items()) {
+        if (name != "frame" && name != "tap") {
+            throw std::invalid_argument(fmt::format(
+                "unknown member \"{}\" (a tap line holds \"frame\" and \"tap\")", name));
+        }
+    }
+    LineReader reader(line);
+    const Json& frame = reader.Member("frame");
+    if (!frame.is_number_integer() || frame.get<int64_t>() < 0) {
+        throw std::invalid_argument("\"frame\" must be a whole number from 0 up");
+    }
+    const Json& tap = reader.Member("tap");
+    if (!tap.is_string() || tap.get<std::string>().empty()) {
+        throw std::invalid_argument("\"tap\" must be the name of a button");
+    }
+    InputScript::Key key;
+    key.Frame = frame.get<int64_t>();
+    key.Tap = tap.get<std::string>();
+    key.Down = true;
+    return key;
+}
+
 InputScript::Key ReadKey(const Json& line, Vec2 screen) {
+    if (line.contains("tap")) {
+        return ReadTap(line);
+    }
     for (const auto& [name, value] : line.items()) {
         if (name != "frame" && name != "x" && name != "y" && name != "down") {
             throw std::invalid_argument(fmt::format("unknown member \"{}\"", name));
@@ -120,6 +146,7 @@ std::unique_ptr<InputScript> InputScript::Load(const std::filesystem::path& file
 
 std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::string& name) {
     std::unique_ptr<InputScript> script(new InputScript());
+    script->_name = name;
     std::string text;
     int lineNumber = 0;
     bool first = true;
@@ -149,10 +176,19 @@ std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::str
                 script->_screen = ReadScreen(line);
             } else {
                 Key key = ReadKey(line, script->_screen);
-                if (!script->_keys.empty() && key.Frame <= script->_keys.back().Frame) {
-                    throw std::invalid_argument(
-                        fmt::format("frame {} is not after the previous frame {}", key.Frame,
-                                    script->_keys.back().Frame));
+                key.Line = lineNumber;
+                if (!script->_keys.empty()) {
+                    const Key& previous = script->_keys.back();
+                    if (key.Frame <= previous.Frame) {
+                        throw std::invalid_argument(
+                            fmt::format("frame {} is not after the previous frame {}", key.Frame,
+                                        previous.Frame));
+                    }
+                    if (!previous.Tap.empty() && key.Frame <= previous.Frame + 1) {
+                        throw std::invalid_argument(fmt::format(
+                            "frame {} is not after the release of the tap of line {} at frame {}",
+                            key.Frame, previous.Line, previous.Frame + 1));
+                    }
                 }
                 script->_keys.push_back(key);
             }
@@ -164,6 +200,19 @@ std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::str
     return script;
 }
 
+void InputScript::ResolveTap(Key& key) {
+    std::optional<Vec2> position;
+    if (_tapResolver) {
+        position = _tapResolver(key.Tap);
+    }
+    if (!position) {
+        throw std::runtime_error(fmt::format("{}: line {}: no active button \"{}\" in the scene",
+                                             _name, key.Line, key.Tap));
+    }
+    key.Position = *position;
+    key.TapResolved = true;
+}
+
 InputState InputScript::Read(int64_t frame) {
     InputState state;
     state.ScreenSize = _screen;
@@ -171,10 +220,15 @@ InputState InputScript::Read(int64_t frame) {
     auto after = std::upper_bound(_keys.begin(), _keys.end(), frame,
                                   [](int64_t f, const Key& k) { return f < k.Frame; });
     if (after != _keys.begin()) {
-        const Key& key = *std::prev(after);
+        Key& key = *std::prev(after);
+        if (!key.Tap.empty() && !key.TapResolved) {
+            ResolveTap(key);
+        }
+        // A tap holds the pointer down for its own frame only.
+        const bool down = key.Down && (key.Tap.empty() || frame == key.Frame);
         state.PointerPosition = key.Position;
-        state.PointerDown = key.Down;
-        if (key.Down) {
+        state.PointerDown = down;
+        if (down) {
             state.Contacts.push_back({0, key.Position});
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -154,6 +155,42 @@ void UISystem::RebuildLayout() {
     for (Canvas* c : Canvases()) {
         c->RebuildLayout();
     }
+}
+
+std::optional<Vec2> UISystem::ButtonCentre(std::string_view name) {
+    if (_world.Require<Screen>().Size() != _laidOutFor) {
+        RebuildLayout();
+    }
+    auto named = [name](const Button& button) {
+        const SceneObject& object = button.GetObject();
+        if (object.Name() == name) {
+            return true;
+        }
+        return std::any_of(object.Components().begin(), object.Components().end(),
+                           [name](const auto& c) { return c->TypeName() == name; });
+    };
+    auto usable = [](const Button& button) {
+        const CanvasGroup::Effect effect = CanvasGroup::On(button.GetObject());
+        return button.IsInteractable() && effect.Alpha > 0.0f && effect.BlocksRaycasts;
+    };
+    const Button* first = nullptr;
+    for (const Button* button : _world.FindAll<Button>()) {
+        if (!button->Enabled() || !named(*button)) {
+            continue;
+        }
+        if (usable(*button)) {
+            first = button;
+            break;
+        }
+        if (first == nullptr) {
+            first = button;
+        }
+    }
+    const RectTransform* layout = first ? first->GetComponent<RectTransform>() : nullptr;
+    if (layout == nullptr) {
+        return std::nullopt;
+    }
+    return layout->ScreenRect().Center();
 }
 
 void UISystem::SampleInput() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/ObjectRef.h"
@@ -36,6 +38,11 @@ public:
     Graphic* Raycast(Vec2 screenPoint) const;
     // Lays out every canvas from the current screen size now.
     void RebuildLayout();
+    // The screen centre of the first button on an active object whose name, or the type name
+    // of one of whose components, is `name` (hierarchy order), preferring one the pointer can
+    // use now (interactable, visible, catching input) over a hidden or locked one, which a
+    // tap then leaves alone. None when no active object has such a button.
+    std::optional<Vec2> ButtonCentre(std::string_view name);
 
     // Canvases take part while enabled (Canvas does this itself).
     void Register(Canvas& canvas);

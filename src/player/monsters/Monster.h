@@ -36,6 +36,8 @@ class Monster : public Component {
 public:
     // Rage gained by each hit on a wall.
     static constexpr float WallHitRage = 0.05f;
+    // How far the monster's body may stand off a wall's face and still attack it.
+    static constexpr float WallReach = 0.1f;
 
     // Makes the player's first-evolution body of the same kind as `monster` (usually a
     // catalogue template: only its kind is used) the current monster, with the player's

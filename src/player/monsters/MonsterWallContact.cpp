@@ -46,10 +46,15 @@ void Monster::OnTriggerStay(Collider& other) {
     const Vec3 f = wall->GetTransform().Forward();
     // At least 90 degrees between (c - w) and the wall's forward: the monster is in front.
     if (glm::dot(c - w, f) <= 0.0f) {
-        const Vec3 p = GetTransform().Position() + wall->GetTransform().LocalScale();
-        const Vec3 q = wall->GetTransform().Position();
+        // The monster's own body touches the wall's face: the gap between the two centres
+        // along the wall's forward is within both half-depths. Only the two bodies count, not
+        // where the track lies in the world; the wider sensing volumes of the monster touch
+        // the wall earlier without stopping it.
+        const Vec3 axis = glm::abs(f);
+        const float monsterHalfDepth = capsule ? glm::dot(axis, capsule->Bounds().Extents()) : 0.0f;
+        const float reach = glm::dot(axis, other.Bounds().Extents()) + monsterHalfDepth + WallReach;
         const mr::Player* player = _player.Get();
-        if (glm::distance(p, q) < q.z && !IsRaging() && !_isRange && player != nullptr &&
+        if (glm::dot(w - c, f) < reach && !IsRaging() && !_isRange && player != nullptr &&
             !player->IsDie()) {
             ApplyWall(*wall);
         }

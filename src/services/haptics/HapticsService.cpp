@@ -15,4 +15,12 @@ HapticsService::HapticsService(World&, std::unique_ptr<IHapticsSdk> sdk) : _sdk(
     }
 }
 
+void HapticsService::Play(HapticType type) {
+    const bool plays = _sdk->HapticsActive();
+    _sdk->PlayPreset(type);
+    if (plays) {
+        Played.Raise(type);
+    }
+}
+
 }  // namespace mr

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/WorldSystem.h"
+#include "platform/events/Event.h"
 #include "platform/sdk/IHapticsSdk.h"
 
 namespace mr {
@@ -19,10 +20,14 @@ public:
     // Throws std::invalid_argument when `sdk` is null.
     HapticsService(World& world, std::unique_ptr<IHapticsSdk> sdk);
 
-    void Play(HapticType type) { _sdk->PlayPreset(type); }
+    // Raises `Played` when the pulse really plays (the switch is on).
+    void Play(HapticType type);
     // Off: every pulse is ignored until it is switched on again.
     void SetActive(bool active) { _sdk->SetHapticsActive(active); }
     bool IsActive() const { return _sdk->HapticsActive(); }
+
+    // A pulse that played, not one the switch swallowed (for the run's trace).
+    Event<HapticType> Played;
 
 private:
     std::unique_ptr<IHapticsSdk> _sdk;

@@ -37,4 +37,9 @@ void ActionButton::SetInteractable(bool interactable) {
     RequiredButton().SetInteractable(interactable);
 }
 
+bool ActionButton::IsInteractable() const {
+    const Button* button = _button.Get();
+    return button != nullptr && button->IsInteractable();
+}
+
 }  // namespace mr

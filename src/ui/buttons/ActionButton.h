@@ -14,6 +14,8 @@ public:
     virtual void Action() = 0;
     // The UI button's own interactable switch.
     void SetInteractable(bool interactable);
+    // The UI button takes the pointer now: its own switch, the canvas groups above, active.
+    bool IsInteractable() const;
 
 protected:
     ActionButton() = default;

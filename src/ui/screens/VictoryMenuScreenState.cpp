@@ -26,12 +26,12 @@ void VictoryMenuScreenState::Fields(FieldVisitor& v) {
 
 void VictoryMenuScreenState::Initialize(MonsterUnlock& monsterUnlock) {
     _monsterUnlock = &monsterUnlock;
-    MonsterUnlockScreen* unlockScreen = ScreenOrUIScreen(_monsterUnlockScreen, UIStateMachine());
-    if (unlockScreen == nullptr) {
-        throw std::logic_error("VictoryMenuScreenState on \"" + GetObject().Path() +
-                               "\" needs its _monsterUnlockScreen");
+    // A level UI without an unlock screen fails loudly when a won level needs it, not here:
+    // the rest of the level's set-up must not stop over it.
+    if (MonsterUnlockScreen* unlockScreen =
+            ScreenOrUIScreen(_monsterUnlockScreen, UIStateMachine())) {
+        unlockScreen->Initialize(monsterUnlock);
     }
-    unlockScreen->Initialize(monsterUnlock);
 }
 
 void VictoryMenuScreenState::Enter(int score) {
@@ -45,6 +45,7 @@ void VictoryMenuScreenState::Enter(int score) {
         throw std::logic_error("VictoryMenuScreenState on \"" + GetObject().Path() +
                                "\" needs its three screens, Initialize and the state machine");
     }
+    unlockScreen->Initialize(*unlock);  // the same object; also when it was found only now
     InterstitialShowingScreen::Enter();
     Show();
     leaderBoard->SetScore(score);

@@ -21,8 +21,8 @@ class VictoryMenuScreenState final : public InterstitialShowingScreen, public IP
     MR_COMPONENT(VictoryMenuScreenState)
 
 public:
-    // Stores the monster unlock and hands it to the monster-unlock screen. Throws
-    // std::logic_error naming the object when the unlock screen is not set.
+    // Stores the monster unlock and hands it to the monster-unlock screen (set in the scene, or
+    // the level UI's one).
     void Initialize(MonsterUnlock& monsterUnlock);
 
     using InterstitialShowingScreen::Enter;

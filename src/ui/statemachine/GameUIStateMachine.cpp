@@ -30,6 +30,7 @@ UIScreenState& GameUIStateMachine::ChangeState(std::type_index stateType) {
                                 ShortName(stateType));
     }
     _activeState = next;
+    StateEntered.Raise(*next);
     return *next;
 }
 

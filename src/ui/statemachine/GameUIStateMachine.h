@@ -8,6 +8,7 @@
 
 #include "frame/services/IService.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/events/Event.h"
 #include "ui/statemachine/IState.h"
 #include "ui/statemachine/UIScreenState.h"
 
@@ -26,6 +27,10 @@ public:
     explicit GameUIStateMachine(StateTable states) : _states(std::move(states)) {}
 
     const StateTable& States() const { return _states; }
+
+    // Raised when a screen becomes the active state, before its Enter runs (so a screen that
+    // moves straight on is reported before the one it moves on to).
+    Event<UIScreenState&> StateEntered;
     // The active screen, or null before the first is entered.
     UIScreenState* ActiveState() const { return _activeState.Get(); }
 

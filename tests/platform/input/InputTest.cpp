@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -83,6 +86,12 @@ TEST(InputScript, RefusesBadLinesWithTheirNumber) {
          "input.jsonl: line 2: not valid JSON: number overflow parsing '1e400'"},
         // A line without an end (a binary file) is refused at its length cap.
         {good + std::string(5000, ' '), "input.jsonl: line 2: longer than 4096 characters"},
+        {"{\"frame\": 1, \"tap\": \"\"}",
+         "input.jsonl: line 1: \"tap\" must be the name of a button"},
+        {"{\"frame\": 1, \"tap\": \"Start\", \"x\": 1}",
+         "input.jsonl: line 1: unknown member \"x\" (a tap line holds \"frame\" and \"tap\")"},
+        {"{\"frame\": 1, \"tap\": \"Start\"}\n{\"frame\": 2, \"x\": 1, \"y\": 1, \"down\": true}",
+         "input.jsonl: line 2: frame 2 is not after the release of the tap of line 1 at frame 2"},
     };
     for (const Case& c : cases) {
         try {
@@ -101,6 +110,37 @@ TEST(InputScript, EndlessFileStopsAtTheFirstLongLine) {
         ADD_FAILURE() << "read /dev/zero";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "/dev/zero: line 1: longer than 4096 characters");
+    }
+}
+
+TEST(InputScript, TapPressesAtTheResolvedButtonForOneFrame) {
+    auto script = ParseScript(
+        "{\"frame\": 2, \"tap\": \"GameStartButton\"}\n"
+        "{\"frame\": 6, \"tap\": \"Missing\"}\n");
+    std::vector<std::string> asked;
+    script->SetTapResolver([&](const std::string& name) -> std::optional<Vec2> {
+        asked.push_back(name);
+        if (name == "GameStartButton") {
+            return Vec2(300.0f, 400.0f);
+        }
+        return std::nullopt;
+    });
+    EXPECT_FALSE(script->Read(1).PointerDown);
+    EXPECT_TRUE(asked.empty());
+    const InputState down = script->Read(2);
+    EXPECT_TRUE(down.PointerDown);
+    EXPECT_EQ(down.PointerPosition, Vec2(300.0f, 400.0f));
+    ASSERT_EQ(down.Contacts.size(), 1u);
+    // Released in the next frame at the same place; the button is looked up once.
+    const InputState up = script->Read(3);
+    EXPECT_FALSE(up.PointerDown);
+    EXPECT_EQ(up.PointerPosition, Vec2(300.0f, 400.0f));
+    EXPECT_EQ(asked, std::vector<std::string>{"GameStartButton"});
+    try {
+        script->Read(6);
+        ADD_FAILURE() << "an unknown button was tapped";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "input.jsonl: line 2: no active button \"Missing\" in the scene");
     }
 }
 

@@ -175,3 +175,41 @@ TEST(PointerRouting, LaterSiblingsAndHigherSortingOrderAreOnTop) {
 
 }  // namespace
 }  // namespace mr
+
+namespace mr {
+namespace {
+
+TEST(PointerRouting, ButtonCentreFindsTheFirstUsableButtonOfAName) {
+    test::UiTestScene scene;
+    // A hidden "Ok" first, a usable one after it, and a button known by its component only.
+    SceneObject* hidden =
+        scene.Element(scene.canvas, "Ok", {0.25f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {100, 100});
+    hidden->AddComponent<Image>();
+    hidden->AddComponent<Button>();
+    hidden->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    SceneObject* shown =
+        scene.Element(scene.canvas, "Ok", {0.75f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {100, 100});
+    shown->AddComponent<Image>();
+    shown->AddComponent<Button>();
+    SceneObject* counted =
+        scene.Element(scene.canvas, "Counted", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {100, 100});
+    counted->AddComponent<Image>();
+    counted->AddComponent<Button>();
+    counted->AddComponent<PressCounter>();
+    SceneObject* inactive =
+        scene.Element(scene.canvas, "Gone", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {100, 100});
+    inactive->AddComponent<Button>();
+    inactive->SetActive(false);
+
+    UISystem& ui = scene.world.Require<UISystem>();
+    EXPECT_EQ(ui.ButtonCentre("Ok"), Vec2(810.0f, 960.0f));
+    EXPECT_EQ(ui.ButtonCentre("PressCounter"), Vec2(540.0f, 480.0f));
+    // Only a hidden one: it is still the one tapped (the tap then does nothing).
+    shown->SetActive(false);
+    EXPECT_EQ(ui.ButtonCentre("Ok"), Vec2(270.0f, 960.0f));
+    EXPECT_EQ(ui.ButtonCentre("Gone"), std::nullopt);
+    EXPECT_EQ(ui.ButtonCentre("Nothing"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mr
