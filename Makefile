@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev
 	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
 	libbenchmark-dev clang-format
 
-.PHONY: run test test-sanitize fuzz build build-game deps configure format bench
+.PHONY: run test test-sanitize fuzz soak build build-game deps configure format bench
 
 run: build-game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -36,6 +36,11 @@ test-sanitize: deps
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	@./scripts/build.sh sanitize
 	ctest --preset sanitize --output-on-failure -j2
+
+# Crash safety: the game killed 200 times at random moments of a long run, the store checked
+# after every kill (KillTest; the normal suite runs a few kills).
+soak: build
+	MR_KILL_COUNT=200 $(BUILD_DIR)/tests/monster-runner-tests --gtest_filter='KillTest.*'
 
 # The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds.
 FUZZ_SECONDS ?= 60

@@ -107,7 +107,35 @@ void Narrator::Event(int frame, const std::string& name,
         Say(frame, "The rage is over.");
     } else if (name == "death") {
         _dead = true;
-        Say(frame, "Your monster ran out of health and fell. The level is lost.");
+        Say(frame, "Your monster ran out of health and fell.");
+    } else if (name == "finisher") {
+        Say(frame, "The end of the track: the boss waits. Tap to fight!");
+    } else if (name == "fight_start") {
+        _bossHits = 0;
+        Say(frame,
+            fmt::format("The fight begins: {} with {} health; each of your punches takes {}.",
+                        Key(keys, "boss"), Key(keys, "health"), Key(keys, "damage")));
+    } else if (name == "boss_hit") {
+        ++_bossHits;
+    } else if (name == "player_hit") {
+        ++_punchesTaken;
+    } else if (name == "boss_defeated") {
+        Say(frame, fmt::format("The boss is beaten after {} punches and flies through the money "
+                               "walls.",
+                               _bossHits));
+    } else if (name == "boss_rest") {
+        Say(frame, "It comes to rest at the x" + Key(keys, "multiplier") + " wall.");
+    } else if (name == "level_won") {
+        _won = true;
+        Say(frame, "Level won! Score " + Key(keys, "score") + ".");
+    } else if (name == "level_lost") {
+        _lost = true;
+        Say(frame, "Level lost: it starts again.");
+    } else if (name == "reward") {
+        Say(frame,
+            fmt::format("Reward: {} money (x{}).", Key(keys, "amount"), Key(keys, "factor")));
+    } else if (name == "unlock") {
+        Say(frame, "A new monster joins you: the " + Key(keys, "monster") + ".");
     }
 }
 
@@ -120,8 +148,12 @@ void Narrator::Finish() {
                             Key(_lastSample, "health"), Key(_lastSample, "money"),
                             Key(_lastSample, "distance"));
     }
-    if (!_dead) {
-        _out << "Your monster made it through the run.\n";
+    if (_punchesTaken > 0) {
+        _out << fmt::format("The boss landed {} punches on you.\n", _punchesTaken);
+    }
+    if (!_won && !_lost) {
+        _out << (_dead ? "The run ended with the monster down.\n"
+                       : "The run ended before the level was decided.\n");
     }
 }
 

@@ -30,7 +30,11 @@ private:
     int _wallHits = 0;
     int _stickmen = 0;
     int _gates = 0;
+    int _bossHits = 0;
+    int _punchesTaken = 0;
     bool _dead = false;
+    bool _won = false;
+    bool _lost = false;
 };
 
 }  // namespace mr
