@@ -173,12 +173,16 @@ save('UI/Screens/LeaderBoard.json', obj("LeaderBoard", [stretch(), hidden_group(
     blocker(),
     obj("Card", [rect((0.5, 0.5), None, (0, 30), (600, 540)), img(CARD)], [
         label("Title", "LEADERBOARD", 44, (0, 232), (560, 56), GOLD),
-        obj("Rows", [rect((0.5, 0.5), None, (0, 10), (540, 360))], rows),
+        obj("Rows", [rect((0.5, 0.5), None, (0, 10), (540, 360)),
+                     {"type": "LeaderBoardRowsSlide", "_leaderBoardScreen": ".",
+                      "_rows": ["Card/Rows/Row0", "Card/Rows/Row1", "Card/Rows/Row2",
+                                "Card/Rows/Row3", "Card/Rows/Row4", "Card/Rows/Row5"],
+                      "_pitch": round(50 * S, 1), "_duration": 0.08}], rows),
         button("NextButton", "NEXT LEVEL", (0, -220), (360, 76), (0.25, 0.5, 0.95, 1),
                [{"type": "NextLevelButton"}])])], active=False))
 
 # --- upgrades panel of the main menu
-def element(name, title, rule, start, placement, y):
+def element(name, title, hint, rule, start, placement, y):
     return obj(name, [rect((0.5, 0.5), None, (0, y), (290, 200)),
                       img((0.2, 0.55, 0.3, 0.95), "Rounded", True), {"type": "Button"},
         {"type": "UpgradePurchasePresenter", "_startCost": start, "_costRule": rule,
@@ -187,20 +191,21 @@ def element(name, title, rule, start, placement, y):
          "_upgradePurchaseProgressView": name + "/Level", "_backgroundImage": name,
          "_rewardSprite": "", "_rewardButton": name + "/AdOffer", "_cost": name + "/Cost"}], [
         label("Title", title, 34, (0, 70), (270, 44), WHITE),
-        obj("Level", [rect((0.5, 0.5), None, (0, 28), (270, 36)), text("", 28, GOLD),
+        label("Hint", hint, 19, (0, 2), (280, 26), (0.85, 1.0, 0.85, 1)),
+        obj("Level", [rect((0.5, 0.5), None, (0, 32), (270, 34)), text("", 28, GOLD),
                       {"type": "UpgradePurchaseLevelProgress", "ViewPattern": "Level {0}"}]),
-        obj("Cost", [rect((0.5, 0.5), None, (0, -50), (220, 64)),
+        obj("Cost", [rect((0.5, 0.5), None, (0, -52), (220, 60)),
                      img((0.1, 0.3, 0.15, 0.9))], [
             obj("Coin", [rect((0, 0.5), None, (34, 0), (36, 36)), img(GOLD, "Circle")]),
-            label("Price", "", 34, (20, 0), (150, 64), WHITE)]),
-        obj("AdOffer", [rect((0.5, 0.5), None, (0, -50), (240, 64)),
+            label("Price", "", 34, (20, 0), (150, 60), WHITE)]),
+        obj("AdOffer", [rect((0.5, 0.5), None, (0, -52), (240, 60)),
                         img((0.55, 0.3, 0.85, 1), "Rounded", True), {"type": "Button"},
                         {"type": "RewardButton", "_placement": placement}],
-            [label("Label", "FREE: watch ad", 26, (0, 0), (240, 64), WHITE)], active=False)])
+            [label("Label", "FREE: watch ad", 26, (0, 0), (240, 60), WHITE)], active=False)])
 
 save('UI/Upgrades.json', obj("Upgrades", [
     rect((1, 0.5), None, (-22, 0), (300, 420), (1, 0.5)),
     {"type": "UpgradesUI", "_healthUpgrade": "Health", "_moneyUpgrade": "Income"},
     {"type": "ScreensTracer"}], [
-    element("Health", "HEALTH", "PlayerUpgrades/HealthCostRule", 100, "upgrade_health", 105),
-    element("Income", "INCOME", "PlayerUpgrades/IncomeCostRule", 150, "upgrade_income", -105)]))
+    element("Health", "HEALTH", "+10 start health a level", "PlayerUpgrades/HealthCostRule", 100, "upgrade_health", 105),
+    element("Income", "INCOME", "more coins from every level", "PlayerUpgrades/IncomeCostRule", 150, "upgrade_income", -105)]))

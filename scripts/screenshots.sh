@@ -47,3 +47,16 @@ xvfb-run -a -s "-screen 0 1080x1920x24" "$bin" screenshot --window 1080x1920 --f
 # The main menu's upgrades panel with 120 coins: health affordable, income offered for an ad.
 "$bin" store set PlayerMoney int 120 --store "$tmp/upgrades.db" >/dev/null
 shot --frames 30 --out docs/screens/Upgrades.png --store "$tmp/upgrades.db"
+
+# Moments of the first level: the first gate choice, a wall smashed, rage mode, the boss fight.
+moment() {
+    rm -f "$tmp/moment.db"*
+    shot --frames "$2" --out "docs/$1.png" --input "$3" --store "$tmp/moment.db"
+}
+moment GateChoice 170 tests/e2e/data/FirstLevel.jsonl
+moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
+moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
+moment BossFight 2640 "$won"
+
+# The level screens before the win: main menu, run, boss fight, lose.
+scripts/screens_screenshots.sh

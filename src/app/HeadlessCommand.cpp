@@ -14,12 +14,14 @@
 #include "app/GameStore.h"
 #include "app/HeadlessRunner.h"
 #include "app/Narrator.h"
+#include "app/Replays.h"
 #include "app/SessionOptions.h"
 #include "platform/core/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
 #include "platform/sdk/EventsFile.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 
 namespace mr {
@@ -57,7 +59,8 @@ void AddHeadlessCommand(CLI::App& app) {
         ->type_name("DIR");
     headless
         ->add_option("--input", options->Input,
-                     "Input script: JSON lines of frame and pointer state (default: no input)")
+                     "Input script: JSON lines of frame and pointer state (default: no input); a "
+                     "recorded session also brings its seed, date and store")
         ->check(ExistingFileCheck())
         ->type_name("FILE");
     headless
@@ -72,26 +75,52 @@ void AddHeadlessCommand(CLI::App& app) {
                        "Tell the run in a player's words (gates, walls, coins, rage, the end) "
                        "instead of printing its lines");
     options->Session.AddTo(*headless);
-    headless->callback([options] {
-        options->Session.Today();  // a wrong date is refused before anything runs
+    headless->callback([headless, options] {
         try {
             // The executable's own path is found through /proc, so no argv[0] is needed here.
             DataFolder::Set(ResolveDataDir(options->Data, nullptr));
             // The input script is read before the store is opened: a broken script leaves no
             // new store behind.
-            std::unique_ptr<InputScript> input;
+            std::unique_ptr<InputScript> script;
             if (!options->Input.empty()) {
-                input = InputScript::Load(options->Input);
+                script = InputScript::Load(options->Input);
             }
-            const std::filesystem::path storePath =
-                options->Store.empty() ? DefaultStorePath() : std::filesystem::path(options->Store);
-            std::unique_ptr<SqliteKeyValueStore> store = OpenGameStore(storePath);
+            // A recorded session plays with what it was recorded with, unless told otherwise.
+            const InputScript::Session recorded =
+                script ? script->Recorded() : InputScript::Session{};
+            uint64_t seed = options->Seed;
+            if (headless->count("--seed") == 0 && recorded.Seed) {
+                seed = *recorded.Seed;
+            }
+            SessionOptions session = options->Session;
+            if (session.Date.empty() && !recorded.Date.empty()) {
+                session.Date = recorded.Date;
+            }
+            session.Today();  // a wrong date is refused before anything runs
+            if (!recorded.Scenes.empty() && recorded.Scenes != Replays::ScenesVersion()) {
+                Log::Warning(
+                    "{} was recorded with other scenes (version {}, these are {}); it "
+                    "may play differently",
+                    options->Input, recorded.Scenes, Replays::ScenesVersion());
+            }
+            // A recording's store is played on a copy, so the player's saved game and events
+            // stay as they are.
+            std::filesystem::path storePath;
+            std::unique_ptr<IKeyValueStore> store;
+            if (options->Store.empty() && recorded.Store) {
+                auto copy = std::make_unique<MemoryKeyValueStore>();
+                Replays::FillStore(*copy, *recorded.Store);
+                store = std::move(copy);
+            } else {
+                storePath = options->Store.empty() ? DefaultStorePath()
+                                                   : std::filesystem::path(options->Store);
+                store = OpenGameStore(storePath);
+            }
             std::unique_ptr<EventsFile> events;
-            HeadlessRunner runner(*store, options->Seed, std::cout);
-            runner.SetWorldSetUp(
-                [&](World& world) { events = options->Session.Apply(world, storePath); });
-            if (input) {
-                runner.SetInput(std::move(input));
+            HeadlessRunner runner(*store, seed, std::cout);
+            runner.SetWorldSetUp([&](World& world) { events = session.Apply(world, storePath); });
+            if (script) {
+                runner.SetInput(std::move(script));
             }
             runner.SetSceneFile(options->Scene);
             runner.SetTrace(options->Trace || options->Narrate);

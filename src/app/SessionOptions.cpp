@@ -57,6 +57,9 @@ std::unique_ptr<EventsFile> SessionOptions::Apply(World& world,
         world.Require<Calendar>().SetToday(*day);
     }
     AdsMode::Apply(world, Ads);
+    if (Events.empty() && store.empty()) {
+        return nullptr;
+    }
     auto file = std::make_unique<EventsFile>(EventsPath(store));
     EventsFile* output = file.get();
     world.Require<AnalyticsSdks>().Recorder().SetOutput(

@@ -32,7 +32,8 @@ struct SessionOptions {
     std::filesystem::path EventsPath(const std::filesystem::path& store) const;
 
     // Sets the world's day and ads mode and sends its analytics events to the events file,
-    // which is returned and must outlive the world's run.
+    // which is returned and must outlive the world's run. With an empty `store` (a replay on
+    // a copy of a recorded store) there is no default file: events go out only with --events.
     std::unique_ptr<EventsFile> Apply(World& world, const std::filesystem::path& store) const;
 };
 

@@ -13,6 +13,7 @@
 #include "app/CliChecks.h"
 #include "app/CommandError.h"
 #include "app/GameStore.h"
+#include "app/Replays.h"
 #include "app/SessionOptions.h"
 #include "app/WindowHost.h"
 #include "app/WindowSize.h"
@@ -89,12 +90,38 @@ void Guarded(F&& body) {
     }
 }
 
+// The input script named by --input, or none (the pointer stays up).
+std::unique_ptr<IInputSource> ScriptOf(const std::string& file) {
+    return file.empty() ? nullptr : InputScript::Load(file);
+}
+
+// The file a new session is recorded into, or none (with a warning) when the replays folder
+// cannot be written: the game is played all the same.
+std::filesystem::path RecordingFile(const std::filesystem::path& store) {
+    try {
+        return Replays::NewSession(Replays::Folder(store));
+    } catch (const std::exception& e) {
+        Log::Warning("this session is not recorded: {}", e.what());
+        return {};
+    }
+}
+
 void AddPlay(CLI::App& app) {
     auto args = std::make_shared<WindowArgs>();
     auto session = std::make_shared<SessionOptions>();
+    auto frames = std::make_shared<int>(0);
+    auto input = std::make_shared<std::string>();
+    auto trace = std::make_shared<bool>(false);
     AddCommonOptions(app, *args, "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)");
     session->AddTo(app);
-    app.callback([&app, args, session] {
+    app.add_option("--frames", *frames, "Stop after N frames (default: when the window closes)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    app.add_option("--input", *input, "Play this input script instead of the mouse")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
+    app.add_flag("--trace", *trace, "Print the run's trace, as headless --trace");
+    app.callback([&app, args, session, frames, input, trace] {
         if (!app.get_subcommands().empty()) {
             return;
         }
@@ -107,14 +134,11 @@ void AddPlay(CLI::App& app) {
             WindowHost host(*store, OptionsOf(*args, true), args->Seed);
             const std::unique_ptr<EventsFile> events = session->Apply(host.GetWorld(), storePath);
             host.SetSceneFile(args->Scene);
-            host.Play();
+            host.SetRecording(RecordingFile(storePath));
+            host.SetTrace(*trace);
+            host.Play(*frames, ScriptOf(*input));
         });
     });
-}
-
-// The input script named by --input, or none (the pointer stays up).
-std::unique_ptr<IInputSource> ScriptOf(const std::string& file) {
-    return file.empty() ? nullptr : InputScript::Load(file);
 }
 
 void AddScreenshot(CLI::App& app) {

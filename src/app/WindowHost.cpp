@@ -3,13 +3,18 @@
 #include <GL/glew.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "app/ButtonTaps.h"
 #include "app/FittedInput.h"
+#include "app/Replays.h"
+#include "app/SessionRecorder.h"
+#include "platform/core/Calendar.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
 #include "platform/scene/SceneList.h"
+#include "platform/trace/TraceWriter.h"
 #include "render/FramePacing.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
@@ -31,7 +36,7 @@ double Seconds(Clock::duration d) {
 }  // namespace
 
 WindowHost::WindowHost(IKeyValueStore& store, const WindowOptions& window, uint64_t seed)
-    : _window(window), _world({&store, seed}) {
+    : _window(window), _world({&store, seed}), _seed(seed) {
     _world.SetSceneList(SceneList::LoadDefault());
     auto renderer = std::make_unique<SceneRenderer>(_world, _window);
     _renderer = renderer.get();
@@ -65,30 +70,47 @@ void WindowHost::LoadFirstScene() {
     }
 }
 
-void WindowHost::Play() {
-    auto input = std::make_unique<WindowInput>();
-    _input = input.get();
-    _world.Require<Input>().SetSource(std::move(input));
+void WindowHost::Play(int frames, std::unique_ptr<IInputSource> script) {
+    const Vec2 size(_window.Width(), _window.Height());
+    std::unique_ptr<IInputSource> source;
+    if (script) {
+        ConnectButtonTaps(_world, script.get(), size);
+        source = std::make_unique<FittedInput>(std::move(script), size);
+    } else {
+        auto input = std::make_unique<WindowInput>();
+        _input = input.get();
+        source = std::move(input);
+    }
+    if (!_recording.empty()) {
+        // The header holds the store as the session finds it, before the boot scene runs.
+        source = std::make_unique<SessionRecorder>(
+            std::move(source), _recording,
+            Replays::Header(size, _seed, _world.Require<Calendar>().Today(), _world.Store()), size);
+    }
+    _world.Require<Input>().SetSource(std::move(source));
+    TraceWriter& trace = _world.Require<TraceWriter>();
+    if (_trace) {
+        trace.SetOutput([](const std::string& line) { std::cout << line << "\n"; });
+    }
     // Only a played game is heard; without a device it plays silently.
     if (auto sound = SdlSoundOutput::Open()) {
         _world.AddSystem(std::make_unique<SoundService>(_world, std::move(sound)));
     }
     LoadFirstScene();
-    float frameTime = FixedFrameTime;
-    while (true) {
+    for (int i = 0; frames <= 0 || i < frames; ++i) {
         const Clock::time_point start = Clock::now();
-        PumpEvents(true);
+        PumpEvents(_input != nullptr);
         if (_window.CloseRequested()) {
             break;
         }
-        _world.Frame(frameTime);
+        _world.Frame(FixedFrameTime);
+        trace.FrameEnded();
         _window.Present();
         const double wait = FramePacing::WaitAfterFrame(Seconds(Clock::now() - start),
                                                         _world.GetTime().TargetFrameRate());
         if (wait > 0.0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
-        frameTime = FramePacing::FrameTime(Seconds(Clock::now() - start));
     }
     _world.Quit();
 }

@@ -32,9 +32,17 @@ public:
     // Opens this scene file instead of the scene list's scene 0 (as headless --scene).
     void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
 
-    // Plays until the window is closed: frame times are the real time between frames
-    // (clamped), paced to the scene's target frame rate.
-    void Play();
+    // Prints the run's trace to standard output, as `headless --trace` does.
+    void SetTrace(bool trace) { _trace = trace; }
+    // Records the session's pointer into this input script (see SessionRecorder).
+    void SetRecording(std::filesystem::path file) { _recording = std::move(file); }
+
+    // Plays until the window is closed, or for `frames` frames when above 0. The game steps
+    // 1/60 s a frame, as headless, so a recording plays back the same; drawing is paced to
+    // the scene's target frame rate (a slow frame slows the game rather than stepping it
+    // further). The pointer is the window's mouse and touch, or `script` (fitted to the
+    // window) when given.
+    void Play(int frames = 0, std::unique_ptr<IInputSource> script = nullptr);
 
     // Runs `frames` frames of 1/60 s with `input` (null: the pointer stays up) and writes the
     // last one to `png`. Nothing from the window's devices reaches the game, so the picture
@@ -64,6 +72,9 @@ private:
     SceneRenderer* _renderer = nullptr;
     WindowInput* _input = nullptr;
     std::string _sceneFile;
+    std::filesystem::path _recording;
+    uint64_t _seed = 0;
+    bool _trace = false;
 };
 
 }  // namespace mr

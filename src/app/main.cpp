@@ -8,6 +8,7 @@
 #include "app/CommandError.h"
 #include "app/EventsCommand.h"
 #include "app/HeadlessCommand.h"
+#include "app/SimulateCommand.h"
 #include "app/StoreCommand.h"
 #include "app/WindowCommand.h"
 #include "platform/log/Log.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     mr::AddBenchCommand(app);
     mr::AddCheckDataCommand(app);
     mr::AddEventsCommand(app);
+    mr::AddSimulateCommand(app);
     // After the others: the window's bench joins `bench`; no sub-command opens the window.
     mr::AddWindowCommands(app);
     app.require_subcommand(0, 1);

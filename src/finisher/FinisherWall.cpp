@@ -2,7 +2,9 @@
 
 #include "finisher/BossPart.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
@@ -15,25 +17,40 @@ MR_REGISTER_COMPONENT(FinisherWall);
 void FinisherWall::Fields(FieldVisitor& v) {
     v("_wall", _wall);
     v("_wallFragments", _wallFragments);
+    v("_scatterSpeed", _scatterSpeed);
+}
+
+void FinisherWall::Awake() {
+    GetWorld().Require<PhysicsWorld>().SetLayerCollision(FragmentLayer, BossLayer, false);
 }
 
 void FinisherWall::OnTriggerEnter(Collider& other) {
     if (other.GetObject().GetComponent<BossPart>() == nullptr) {
         return;
     }
-    Break();
+    const Rigidbody* part = other.AttachedBody();
+    Break(part != nullptr ? part->Velocity() : Vec3(0.0f));
 }
 
-void FinisherWall::Break() {
+void FinisherWall::Break(const Vec3& hitVelocity) {
+    if (_broken) {
+        return;
+    }
+    _broken = true;
     if (Renderer* wall = _wall.Get()) {
         wall->SetEnabled(false);
     }
+    const Vec3 centre = GetTransform().Position() + GetTransform().Up() * 1.5f;
     for (const ObjectRef<Rigidbody>& fragment : _wallFragments) {
-        if (Rigidbody* body = fragment.Get()) {
-            body->GetObject().SetActive(true);
+        Rigidbody* body = fragment.Get();
+        if (body == nullptr) {
+            continue;
         }
+        body->GetObject().SetActive(true);
+        Vec3 out = body->GetTransform().Position() - centre;
+        out = glm::length(out) > 1e-4f ? glm::normalize(out) : GetTransform().Up();
+        body->SetVelocity(hitVelocity * 0.5f + out * _scatterSpeed);
     }
-    _broken = true;
 }
 
 }  // namespace mr

@@ -72,6 +72,14 @@ GlProgram::~GlProgram() {
     glDeleteProgram(_program);
 }
 
+GLint GlProgram::Uniform(const char* name) const {
+    auto found = _uniforms.find(name);
+    if (found == _uniforms.end()) {
+        found = _uniforms.emplace(name, glGetUniformLocation(_program, name)).first;
+    }
+    return found->second;
+}
+
 void GlProgram::Set(const char* name, const Vec2& value) const {
     glUniform2fv(Uniform(name), 1, glm::value_ptr(value));
 }

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/math/MathTypes.h"
 
@@ -19,8 +20,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(_program); }
-    // The location of a uniform; -1 (ignored by GL) when the compiler dropped it.
-    GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+    // The location of a uniform; -1 (ignored by GL) when the compiler dropped it. Asked of GL
+    // once per name and kept: every draw sets several.
+    GLint Uniform(const char* name) const;
 
     void Set(const char* name, float value) const { glUniform1f(Uniform(name), value); }
     void Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
@@ -31,6 +33,7 @@ public:
 
 private:
     GLuint _program = 0;
+    mutable std::unordered_map<std::string, GLint> _uniforms;
 };
 
 }  // namespace mr

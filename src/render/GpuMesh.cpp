@@ -55,6 +55,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
                  mesh.Indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     _indexCount = static_cast<GLsizei>(mesh.Indices.size());
+    _bounds = BoundsOf(mesh);
     _version = mesh.Version;
     _uploaded = true;
 }

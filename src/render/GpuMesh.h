@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "platform/rendering/Mesh.h"
+#include "render/ViewCulling.h"
 
 namespace mr {
 
-// A mesh uploaded to GL: one interleaved buffer of position and normal (attributes 0 and 1)
+// A mesh uploaded to GL: one interleaved buffer of position, normal and texture coordinates
+// (attributes 0, 1 and 2)
 // and an index buffer. Needs the window's GL context for its whole life.
 class GpuMesh {
 public:
@@ -23,6 +25,8 @@ public:
     // The Version of the mesh last uploaded, so a rebuilt mesh is uploaded again.
     uint64_t UploadedVersion() const { return _version; }
     bool HasUpload() const { return _uploaded; }
+    // A sphere around the uploaded vertices, for culling.
+    const MeshBounds& Bounds() const { return _bounds; }
 
     void Draw() const;
 
@@ -32,6 +36,7 @@ private:
     GLuint _indices = 0;
     GLsizei _indexCount = 0;
     uint64_t _version = 0;
+    MeshBounds _bounds;
     bool _uploaded = false;
 };
 

@@ -15,34 +15,41 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uNormalModel;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-    vUv = aUv;
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uNormalModel) * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const FragmentSource = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform int uPattern;
-uniform vec3 uEdgeColor;
-uniform vec3 uEmission;
 uniform int uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform int uFogEnabled;
-uniform vec3 uFogColor;
 uniform float uFogDensity;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+// Light and fog per vertex: the software renderer shades every pixel, so what can be worked
+// out at the corners and blended is.
+void main() {
+    vUv = aUv;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uNormalModel) * aNormal);
+    vLight = uLit != 0 ? uAmbient + uLightColor * max(dot(n, uToLight), 0.0) : vec3(1.0);
+    vFog = 0.0;
+    if (uFogEnabled != 0) {
+        float d = length(world.xyz - uCameraPosition) * uFogDensity;
+        vFog = 1.0 - exp(-d * d);
+    }
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const FragmentSource = R"(#version 330 core
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform int uPattern;
+uniform vec3 uEdgeColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 vec4 Surface() {
     if (uPattern == 1) {
@@ -61,15 +68,8 @@ vec4 Surface() {
 }
 void main() {
     vec4 surface = Surface();
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 lit = (uLit != 0 ? surface.rgb * (uAmbient + uLightColor * diffuse) : surface.rgb) + uEmission;
-    float fog = 0.0;
-    if (uFogEnabled != 0) {
-        float d = length(vWorld - uCameraPosition) * uFogDensity;
-        fog = 1.0 - exp(-d * d);
-    }
-    fragColor = vec4(mix(lit, uFogColor, fog), surface.a);
+    vec3 lit = surface.rgb * vLight + uEmission;
+    fragColor = vec4(mix(lit, uFogColor, vFog), surface.a);
 }
 )";
 
@@ -85,6 +85,11 @@ size_t MeshPass::Order(std::vector<MeshDraw>& draws, const Vec3& cameraPosition)
     };
     std::stable_sort(seeThrough, draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
         return distance(a) > distance(b);
+    });
+    // Opaque ones near to far, so nearer shapes hide the pixels of farther ones before they
+    // are shaded.
+    std::stable_sort(draws.begin(), seeThrough, [&](const MeshDraw& a, const MeshDraw& b) {
+        return distance(a) < distance(b);
     });
     return static_cast<size_t>(seeThrough - draws.begin());
 }

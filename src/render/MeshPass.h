@@ -45,8 +45,8 @@ class MeshPass {
 public:
     MeshPass();
 
-    // Orders `draws` opaque first, then see-through from far to near; returns where the
-    // see-through ones begin.
+    // Orders `draws` opaque first from near to far, then see-through from far to near; returns
+    // where the see-through ones begin.
     static size_t Order(std::vector<MeshDraw>& draws, const Vec3& cameraPosition);
 
     void Draw(std::span<const MeshDraw> draws, bool seeThrough, const Mat4& viewProjection,

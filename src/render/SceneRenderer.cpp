@@ -67,7 +67,7 @@ FrameLighting SceneRenderer::Lighting() const {
     return lighting;
 }
 
-void SceneRenderer::CollectMeshes() {
+void SceneRenderer::CollectMeshes(const Frustum& view) {
     _draws.clear();
     for (Renderer* renderer : _world.FindAll<Renderer>()) {
         if (!renderer->IsActiveAndEnabled()) {
@@ -81,10 +81,15 @@ void SceneRenderer::CollectMeshes() {
         if (gpu == nullptr) {
             continue;
         }
+        const Mat4 model = renderer->GetTransform().LocalToWorld();
+        if (!view.Sees(gpu->Bounds(), model)) {
+            ++_stats.Culled;
+            continue;
+        }
         const Material* material = renderer->CurrentMaterial();
         MeshDraw draw;
         draw.Mesh = gpu;
-        draw.Model = renderer->GetTransform().LocalToWorld();
+        draw.Model = model;
         draw.Tint = renderer->ResolveColor(MainColor, Color{});
         draw.Emission = Rgb(renderer->ResolveColor(EmissionColor, Color{0, 0, 0, 1}));
         draw.Lit = material == nullptr ||
@@ -141,7 +146,7 @@ void SceneRenderer::Render() {
         const Mat4 projection =
             ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
         viewProjection = projection * ViewMatrix(view);
-        CollectMeshes();
+        CollectMeshes(Frustum(viewProjection));
         const FrameLighting lighting = Lighting();
         const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
         const std::span<const MeshDraw> all(_draws);
@@ -161,6 +166,7 @@ void SceneRenderer::Render() {
     const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     _imgui.BeginFrame(size, _world.GetTime().FrameDeltaTime());
     _ui.Paint(_world, size, viewProjection, _imgui.DrawList(), _imgui.Font());
+    _ads.Paint(_world, size, _imgui.DrawList(), _imgui.Font());
     _imgui.Render();
     _stats.RenderSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

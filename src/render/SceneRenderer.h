@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/WorldSystem.h"
+#include "render/AdOverlay.h"
 #include "render/CameraMatrices.h"
 #include "render/FrameLighting.h"
 #include "render/ImGuiLayer.h"
@@ -11,6 +12,7 @@
 #include "render/ParticlePass.h"
 #include "render/SkyPass.h"
 #include "render/UiPainter.h"
+#include "render/ViewCulling.h"
 
 namespace mr {
 
@@ -19,8 +21,9 @@ class Window;
 
 // Draws the world into the window in its Render stage: the sky (or the camera's clear
 // colour), every active and enabled Renderer with its material colour and overrides, the
-// playing particle effects, then the UI over it all. The picture is taken from the first
-// active Camera; without one only the UI is drawn. Objects without a renderer draw nothing.
+// playing particle effects, then the UI over it all and the simulated ads over the UI. The
+// picture is taken from the first active Camera; without one only the UI is drawn. Objects
+// without a renderer draw nothing.
 //
 // Added to its world with World::AddSystem and owned by it; the window must outlive the world
 // (GL objects are freed when the world frees its systems). Presenting is the caller's: the
@@ -34,6 +37,8 @@ public:
     // What the last frame drew and how long drawing took on this thread, for the benchmark.
     struct Stats {
         int Meshes = 0;
+        // Left out for lying wholly outside the picture.
+        int Culled = 0;
         int Particles = 0;
         bool HadCamera = false;
         double RenderSeconds = 0.0;
@@ -41,7 +46,8 @@ public:
     const Stats& LastFrame() const { return _stats; }
 
 private:
-    void CollectMeshes();
+    // The drawn renderers' meshes that reach into `view`.
+    void CollectMeshes(const Frustum& view);
     void CollectParticles();
     FrameLighting Lighting() const;
 
@@ -52,6 +58,7 @@ private:
     ParticlePass _particles;
     ImGuiLayer _imgui;
     UiPainter _ui;
+    AdOverlay _ads;
     MeshCache _cache;
 
     std::vector<MeshDraw> _draws;

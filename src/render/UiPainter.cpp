@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UISystem.h"
+#include "render/ButtonLook.h"
 #include "render/UiShapes.h"
 
 namespace mr {
@@ -67,6 +70,9 @@ void UiPainter::Paint(World& world, Vec2 screenSize, const Mat4& viewProjection,
     }
     _screen = screenSize;
     _viewProjection = viewProjection;
+    const Input& input = world.Require<Input>();
+    _hovered = ui->ClickTargetAt(input.PointerPosition());
+    _pressed = input.PointerHeld() && ui->PressedClickTarget() == _hovered ? _hovered : nullptr;
     _whiteUv = Vec2(font.ContainerAtlas->TexUvWhitePixel.x, font.ContainerAtlas->TexUvWhitePixel.y);
     std::vector<Canvas*> canvases = ui->Canvases();
     std::vector<Canvas*> worldCanvases;
@@ -122,7 +128,42 @@ bool UiPainter::Place(const Graphic& graphic, bool worldSpace, Corners& corners)
     return true;
 }
 
-void UiPainter::PaintImage(const Image& image, const Corners& corners, ImDrawList& list) {
+const Button* UiPainter::FaceOf(const Image& image) {
+    const SceneObject& object = image.GetObject();
+    if (const Button* own = object.GetComponent<Button>()) {
+        return own;
+    }
+    const SceneObject* parent = object.Parent();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    const Button* above = parent->GetComponent<Button>();
+    const Image* parentImage = parent->GetComponent<Image>();
+    const bool parentDrawsNothing = parentImage == nullptr || parentImage->GetColor().A <= 0.0f;
+    return above != nullptr && parentDrawsNothing ? above : nullptr;
+}
+
+ButtonLook UiPainter::LookOf(const Button& button) const {
+    const SceneObject* object = &button.GetObject();
+    return ButtonLook::Of(button.IsInteractable(), object == _hovered, object == _pressed);
+}
+
+void UiPainter::Fill(const std::vector<Vec2>& triangles, const Corners& corners, ImU32 colour,
+                     ImDrawList& list, Vec2 offset) const {
+    if (triangles.empty()) {
+        return;
+    }
+    const ImVec2 uv(_whiteUv.x, _whiteUv.y);
+    const int count = static_cast<int>(triangles.size());
+    list.PrimReserve(count, count);
+    for (const Vec2& unit : triangles) {
+        const Vec2 p = corners.At(unit) + offset;
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(list._VtxCurrentIdx));
+        list.PrimWriteVtx(ImVec2(p.x, p.y), uv, colour);
+    }
+}
+
+void UiPainter::PaintImage(const Image& image, const Corners& placed, ImDrawList& list) {
     const float alpha = image.EffectiveAlpha();
     if (alpha <= 0.0f) {
         return;
@@ -134,21 +175,42 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, ImDrawLis
             "rectangle",
             image.GetObject().Path(), sprite);
     }
+    ButtonLook look;
+    if (const Button* button = FaceOf(image)) {
+        look = LookOf(*button);
+    }
+    // The face grows or shrinks about its centre.
+    Corners corners = placed;
+    const Vec2 centre = placed.At(Vec2(0.5f));
+    for (Vec2& p : corners.Point) {
+        p = centre + (p - centre) * look.Scale;
+    }
     const float aspect =
         corners.LocalSize.y > 1e-4f ? corners.LocalSize.x / corners.LocalSize.y : 1.0f;
     const std::vector<Vec2> triangles = UiShapes::FilledTriangles(
         UiShapes::Outline(sprite, aspect), image.FillMethod(), image.FillAmount());
-    if (triangles.empty()) {
-        return;
+    const float height = glm::length(corners.Point[1] - corners.Point[0]);
+    if (look.Shadow) {
+        Fill(triangles, corners, ToImColor(Color{0.0f, 0.0f, 0.0f, 1.0f}, alpha * 0.3f), list,
+             Vec2(0.0f, std::max(3.0f, height * 0.07f)));
     }
-    const ImU32 colour = ToImColor(image.GetColor(), alpha);
-    const ImVec2 uv(_whiteUv.x, _whiteUv.y);
-    const int count = static_cast<int>(triangles.size());
-    list.PrimReserve(count, count);
-    for (const Vec2& unit : triangles) {
-        const Vec2 p = corners.At(unit);
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(list._VtxCurrentIdx));
-        list.PrimWriteVtx(ImVec2(p.x, p.y), uv, colour);
+    const std::optional<bool> on = UiShapes::SwitchState(sprite);
+    const Color face =
+        on && !*on ? Color{0.55f, 0.55f, 0.6f, image.GetColor().A} : image.GetColor();
+    Fill(triangles, corners, ToImColor(look.Apply(face), alpha), list);
+    if (on) {
+        // The knob: a white disc at the end the switch points to.
+        const float width = glm::length(corners.Point[3] - corners.Point[0]);
+        const float across = width > 1e-4f ? height / width : 1.0f;
+        const float margin = 0.12f;
+        const float knob = 1.0f - 2.0f * margin;
+        const float left = *on ? 1.0f - margin * across - knob * across : margin * across;
+        std::vector<Vec2> disc =
+            UiShapes::FilledTriangles(UiShapes::Outline("Circle", 1.0f), ImageFill::None, 1.0f);
+        for (Vec2& p : disc) {
+            p = Vec2(left + p.x * knob * across, margin + p.y * knob);
+        }
+        Fill(disc, corners, ToImColor(look.Apply(Color{}), alpha), list);
     }
 }
 

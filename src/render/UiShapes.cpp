@@ -75,7 +75,18 @@ Vec2 Exit(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 direction) {
 }  // namespace
 
 bool IsKnownPicture(std::string_view sprite) {
-    return sprite.empty() || sprite == "Circle" || sprite == "Rounded" || sprite == "Triangle";
+    return sprite.empty() || sprite == "Circle" || sprite == "Rounded" || sprite == "Triangle" ||
+           sprite == "Pill" || SwitchState(sprite).has_value();
+}
+
+std::optional<bool> SwitchState(std::string_view sprite) {
+    if (sprite == "ToggleOn") {
+        return true;
+    }
+    if (sprite == "ToggleOff") {
+        return false;
+    }
+    return std::nullopt;
 }
 
 std::vector<Vec2> Outline(std::string_view sprite, float aspect) {
@@ -83,9 +94,11 @@ std::vector<Vec2> Outline(std::string_view sprite, float aspect) {
     if (sprite == "Circle") {
         AddArc(outline, Vec2(0.5f), Vec2(0.5f), Pi * 0.5f, Pi * 0.5f - 2.0f * Pi, CircleSteps);
         outline.pop_back();  // the last point repeats the first
-    } else if (sprite == "Rounded") {
-        // A quarter of the shorter side, in unit-square units of each axis.
-        const float side = 0.25f * std::min(aspect, 1.0f);
+    } else if (sprite == "Rounded" || sprite == "Pill" || SwitchState(sprite)) {
+        // A quarter of the shorter side (half of it for a pill), in unit-square units of each
+        // axis.
+        const float share = sprite == "Rounded" ? 0.25f : 0.5f;
+        const float side = share * std::min(aspect, 1.0f);
         const Vec2 r(side / std::max(aspect, 1e-6f), side);
         AddArc(outline, Vec2(r.x, 1.0f - r.y), r, Pi, Pi * 0.5f, CornerSteps);
         AddArc(outline, Vec2(1.0f - r.x, 1.0f - r.y), r, Pi * 0.5f, 0.0f, CornerSteps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace mr::UiShapes {
 //   "Circle"   an ellipse touching the rectangle's sides
 //   "Rounded"  a rectangle with corners rounded by a quarter of its shorter side
 //   "Triangle" pointing up, its base the rectangle's bottom side
+//   "Pill"     a rectangle with fully rounded ends
+//   "ToggleOn", "ToggleOff"  a switch: a pill track (the image's colour when on, grey when
+//              off) with a round knob at its right or left end (the painter adds the knob)
 // False for a name the set lacks (drawn as a plain rectangle).
 bool IsKnownPicture(std::string_view sprite);
 
@@ -24,6 +28,9 @@ std::vector<Vec2> Outline(std::string_view sprite, float aspect);
 // from the bottom, or clockwise from the top round the rectangle's centre. Returned as
 // triangles (three points each) in the same unit square.
 std::vector<Vec2> FilledTriangles(const std::vector<Vec2>& outline, ImageFill method, float amount);
+
+// For a switch picture: whether it shows on (true), off (false), or is no switch at all.
+std::optional<bool> SwitchState(std::string_view sprite);
 
 // The area of triangles in `FilledTriangles` form.
 float Area(const std::vector<Vec2>& triangles);

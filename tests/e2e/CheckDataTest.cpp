@@ -59,6 +59,8 @@ const Breakage Breakages[] = {
     {"transition off the track", "scenes/Level1.json", "\"position\": [0, 1, 141]",
      "\"position\": [30, 1, 141]",
      "scenes/Level1.json: Transition: TransitionSegment._trigger: the trigger lies on no road"},
+    {"level without a finisher", "scenes/Level1.json", "\"template\": \"Finisher/Finisher\"",
+     "\"template\": \"Coin\"", "scenes/Level1.json: -: Finisher: a level without a finisher"},
     {"catalogue ID that does not exist", "resources/FinisherFightsConfiguration.json",
      "\"MonsterData\": 10", "\"MonsterData\": 999",
      "resources/FinisherFightsConfiguration.json: -: MonstersOrder[1].MonsterData: no monster "

@@ -120,10 +120,11 @@ TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
     Run("", 12);  // a new game's start monsters
     const int owned = OwnedMonsters();
     ASSERT_GT(owned, 0);
+    const std::string events = (_dir.Path() / "events.jsonl").string();
     const ProcessResult run = Run(WinFirstLevel(R"({"frame": 3150, "tap": "UnlockButton"}
 {"frame": 3600, "tap": "ClaimButton"}
 )"),
-                                  4000);
+                                  4000, {"--events", events});
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
     EXPECT_EQ(From(Flow(run.Out), "level_won"),
               (std::vector<std::string>{"level_won", "screen VictoryMenuScreenState",
@@ -138,6 +139,14 @@ TEST_F(WonLevelTest, WatchingBothAdsUnlocksPaysAndStartsTheNextLevel) {
     EXPECT_GE(unlocks[0].Frame, 3150 + 295);
     EXPECT_GE(rewards[0].Frame, 3600 + 295);
     EXPECT_EQ(OwnedMonsters(), owned + 1);  // the boss's monster
+    // The unlock screen's offer is reported once to each analytics service.
+    std::ifstream eventLines(events);
+    int offers = 0;
+    for (std::string line; std::getline(eventLines, line);) {
+        offers += line.find("\"RewardShown\"") != std::string::npos &&
+                  line.find("\"placement\":\"monster_unlock\"") != std::string::npos;
+    }
+    EXPECT_EQ(offers, 2);
     EXPECT_NE(Get("GameData").find("\\\"LevelNumber\\\":2"), std::string::npos) << Get("GameData");
     // The balance: what the level earned, then the multiplied earnings on top.
     const float factor = rewards[0].Number("factor");
@@ -214,6 +223,36 @@ TEST_F(WonLevelTest, UpgradesBoughtOnTheMainMenuLastAndRaiseTheStartHealth) {
     EXPECT_GE(free[0].Frame, 150 + 295);
     EXPECT_EQ(Get("PlayerMoney"), "50");
     EXPECT_NE(Get("GameData").find("\\\"_level\\\":3"), std::string::npos) << Get("GameData");
+}
+
+// The income upgrade, bought on the main menu, is paid on the level's earnings on the
+// multiplier screen before the multiplier's reward, which then multiplies the raised earnings.
+TEST_F(WonLevelTest, TheIncomeUpgradeRaisesTheEarningsTheMultiplierPays) {
+    Set("PlayerMoney", 150);
+    const ProcessResult run = Run(R"({"frame": 10, "tap": "Income"}
+)" + WinFirstLevel(R"({"frame": 3150, "tap": "UnlockButton"}
+{"frame": 3600, "tap": "ClaimButton"}
+)"),
+                                  4000);
+    const std::vector<TraceEntry> bought = Events(run.Out, "upgrade");
+    ASSERT_EQ(bought.size(), 1u) << run.Out;
+    EXPECT_EQ(bought[0].Keys.at("id"), "money");
+    const std::vector<TraceEntry> rewards = Events(run.Out, "reward");
+    ASSERT_EQ(rewards.size(), 1u) << run.Out;
+    const int amount = static_cast<int>(rewards[0].Number("amount"));
+    const int earnings = static_cast<int>(amount / rewards[0].Number("factor"));
+    // Income level 2 multiplies by 1.5: the bought balance of 0 plus the raised earnings and the
+    // reward on them.
+    EXPECT_EQ(std::stoi(Get("PlayerMoney")), earnings + amount);
+    // The earnings before the bonus: the coins (the balance was 0 after the purchase) and the
+    // wall the boss came to rest at.
+    const std::vector<TraceEntry> coins = Events(run.Out, "coin");
+    const std::vector<TraceEntry> rest = Events(run.Out, "boss_rest");
+    ASSERT_FALSE(coins.empty());
+    ASSERT_EQ(rest.size(), 1u);
+    const int base =
+        std::stoi(coins.back().Keys.at("money")) + std::stoi(rest[0].Keys.at("multiplier"));
+    EXPECT_EQ(earnings, static_cast<int>(1.5f * static_cast<float>(base)));
 }
 
 }  // namespace

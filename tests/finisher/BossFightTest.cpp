@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "finisher/Boss.h"
@@ -8,6 +9,7 @@
 #include "finisher/FinisherLevel.h"
 #include "frame/save/IProgressService.h"
 #include "frame/services/Services.h"
+#include "platform/camera/CameraNoise.h"
 #include "platform/events/Subscription.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/animation/AnimationHit.h"
@@ -99,7 +101,17 @@ TEST_P(FinisherWin, ThreeLandedPunchesKillTheBossAndItsRestingWallPays) {
     for (int64_t f = level.FrameIndex() + 1; f < level.FrameIndex() + 1200; f += 10) {
         level.Held.insert(f);
     }
-    ASSERT_TRUE(level.RunUntil([&] { return !order.empty(); }, 1500));
+    // Every landed punch shakes the fight camera, which shows the fight.
+    const CameraNoise* shake =
+        level.World.FindObject("Finisher/FightCamera")->GetComponent<CameraNoise>();
+    float strongestShake = 0.0f;
+    ASSERT_TRUE(level.RunUntil(
+        [&] {
+            strongestShake = std::max(strongestShake, shake->AmplitudeGain());
+            return !order.empty();
+        },
+        1500));
+    EXPECT_GT(strongestShake, 1.0f);
 
     const int damage = 5 * n + 15;
     ASSERT_GE(bossHealth.size(), 3u);

@@ -17,18 +17,18 @@
 #include "platform/core/World.h"
 #include "platform/input/IInputSource.h"
 #include "platform/input/Input.h"
+#include "platform/resources/DataFolder.h"
 #include "platform/scene/SceneList.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "player/Player.h"
 
 namespace mr::test {
 
-// The plain level scene (levels 4-20) played in this process, with the pointer held down on
+// The plain level scene (data/scenes/Level.json: one straight road and the finisher) played in
+// this process, with the pointer held down on
 // the frames a test chooses. Frame 2 taps the start control; the runner then reaches the
 // finisher by itself.
 struct FinisherLevel {
-    static constexpr int PlainLevelBuildIndex = 4;
-
     class Pointer final : public IInputSource {
     public:
         explicit Pointer(FinisherLevel& level) : _level(level) {}
@@ -53,7 +53,7 @@ struct FinisherLevel {
         saveLoad.Save();
         World.SetSceneList(SceneList::LoadDefault());
         World.Require<Input>().SetSource(std::make_unique<Pointer>(*this));
-        World.LoadSceneNow(PlainLevelBuildIndex);
+        World.LoadSceneFileNow((DataFolder::Get() / "scenes" / "Level.json").string());
         Trigger = World.FindFirstActive<FightFinisherTrigger>();
         Fight = World.FindFirstActive<BossFight>();
         Stage = World.FindFirstActive<BossDefeatStage>();

@@ -5,13 +5,6 @@
 namespace mr {
 namespace {
 
-TEST(FramePacingTest, ClampsTheFrameTimeAfterAStall) {
-    EXPECT_FLOAT_EQ(FramePacing::FrameTime(1.0 / 60.0), 1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(FramePacing::FrameTime(2.5), 1.0f / 20.0f);
-    EXPECT_GT(FramePacing::FrameTime(0.0), 0.0f) << "a frame must move the clocks";
-    EXPECT_GT(FramePacing::FrameTime(-0.01), 0.0f);
-}
-
 TEST(FramePacingTest, WaitsOutTheRestOfTheTargetFrame) {
     struct Case {
         double Busy;

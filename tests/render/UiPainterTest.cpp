@@ -6,6 +6,7 @@
 
 #include "platform/rendering/Screen.h"
 #include "platform/serialization/JsonFields.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -124,6 +125,74 @@ TEST_F(UiPainterTest, TextSitsByItsAlignmentInItsColour) {
         EXPECT_NEAR(low.x, 100.0f + (600.0f - width) * c.Column, 4.0f);
         EXPECT_NEAR(high.y, 1620.0f + 40.0f + (200.0f - 40.0f) * c.Row, 12.0f);
         EXPECT_LT(width, 600.0f);
+    }
+}
+
+// A button's face: its own colour at rest, lighter under the pointer, darker and smaller while
+// pressed, grey when it cannot be used; a shadow below it while usable.
+TEST_F(UiPainterTest, ButtonFaceAnswersThePointer) {
+    SceneObject* object =
+        scene.Element(scene.canvas, "Play", {0, 0}, {0, 0}, {100, 300}, {200, 100}, {0, 0});
+    object->AddComponent<Image>()->SetColor({0.5f, 0.25f, 0.0f, 1.0f});
+    auto* button = object->AddComponent<Button>();
+    // The face's colour: the last vertices written (the shadow comes first).
+    auto face = [&] {
+        auto v = Paint();
+        return v.back().col;
+    };
+    auto extent = [&] {
+        auto v = Paint();
+        return High(v).x - Low(v).x;
+    };
+    const ImU32 rest = face();
+    EXPECT_EQ(rest, IM_COL32(128, 64, 0, 255));
+    const float restWidth = extent();
+    EXPECT_GT(Paint().size(), 6u) << "face and shadow";
+
+    scene.Play(R"({"frame": 0, "x": 200, "y": 350, "down": false})"
+               "\n",
+               1);
+    const ImU32 hovered = face();
+    EXPECT_GT(hovered & 0xFF, rest & 0xFF) << "lighter red";
+
+    scene.Play(R"({"frame": 0, "x": 200, "y": 350, "down": true})"
+               "\n",
+               1);
+    EXPECT_LT(face() & 0xFF, rest & 0xFF) << "darker red";
+    EXPECT_LT(extent(), restWidth);
+
+    button->SetInteractable(false);
+    const ImU32 locked = face();
+    const int red = locked & 0xFF, green = (locked >> 8) & 0xFF;
+    EXPECT_LT(red - green, 64) << "greyed: red and green closer than the colour's 128 and 64";
+}
+
+TEST_F(UiPainterTest, SwitchShowsItsKnobAtTheEndOfItsState) {
+    SceneObject* object =
+        scene.Element(scene.canvas, "Toggle", {0, 0}, {0, 0}, {100, 300}, {200, 100}, {0, 0});
+    auto* image = object->AddComponent<Image>();
+    image->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    // The knob: the white vertices.
+    auto knob = [&] {
+        std::vector<ImDrawVert> white;
+        for (const ImDrawVert& v : Paint()) {
+            if (v.col == IM_COL32(255, 255, 255, 255)) {
+                white.push_back(v);
+            }
+        }
+        return white;
+    };
+    image->SetSprite("ToggleOn");
+    auto on = knob();
+    ASSERT_FALSE(on.empty());
+    EXPECT_GT(Low(on).x, 200.0f);
+    image->SetSprite("ToggleOff");
+    auto off = knob();
+    ASSERT_FALSE(off.empty());
+    EXPECT_LT(High(off).x, 200.0f);
+    // Off, the track is grey rather than the image's colour.
+    for (const ImDrawVert& v : Paint()) {
+        EXPECT_NE(v.col, IM_COL32(0, 255, 0, 255));
     }
 }
 

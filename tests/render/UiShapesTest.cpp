@@ -73,7 +73,8 @@ TEST(UiShapesTest, RoundedCornersStayRoundOnWideImages) {
 }
 
 TEST(UiShapesTest, KnowsItsPictureSet) {
-    for (const char* name : {"", "Circle", "Rounded", "Triangle"}) {
+    for (const char* name :
+         {"", "Circle", "Rounded", "Triangle", "Pill", "ToggleOn", "ToggleOff"}) {
         EXPECT_TRUE(UiShapes::IsKnownPicture(name)) << name;
     }
     EXPECT_FALSE(UiShapes::IsKnownPicture("circle"));

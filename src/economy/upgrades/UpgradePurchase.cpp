@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "economy/money/IPlayerMoney.h"
+#include "economy/upgrades/TruncatedInt.h"
 #include "economy/upgrades/UpgradeRule.h"
 
 namespace mr {
@@ -21,7 +22,7 @@ UpgradePurchase::UpgradePurchase(std::shared_ptr<Upgrade> upgrade,
 }
 
 int UpgradePurchase::Cost() const {
-    return static_cast<int>(_costUpgrade.Apply(_startCost, _purchaseUpgrade->BoughtLevel()));
+    return TruncatedInt(_costUpgrade.Apply(_startCost, _purchaseUpgrade->BoughtLevel()));
 }
 
 bool UpgradePurchase::CanBuy() const {

@@ -48,6 +48,10 @@ void World::Frame(float deltaTime) {
     } inFrame(_inFrame);
     deltaTime = std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f;
     _time.BeginFrame(deltaTime);
+    if (GameHeld()) {
+        HeldFrame();
+        return;
+    }
     MergeNewComponents();
     RunPendingStarts();
 
@@ -103,6 +107,24 @@ void World::Frame(float deltaTime) {
         _systems[i]->Render();
     }
 
+    RunDestroys();
+    RunSceneLoad();
+}
+
+bool World::GameHeld() const {
+    return std::any_of(_systems.begin(), _systems.end(),
+                       [](const auto& system) { return system->HoldsGame(); });
+}
+
+void World::HeldFrame() {
+    // Time passes and the held-over systems go on (the ad's SDK delivers its callbacks, the
+    // window draws); no component, routine, scheduled call, physics or tween moves.
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->SampleInput();
+    }
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i]->Render();
+    }
     RunDestroys();
     RunSceneLoad();
 }

@@ -112,7 +112,8 @@ public:
     // pause; the rest of the pause is dropped from the simulation (app time still counts it).
     static constexpr float MaxFixedCatchUp = 1.0f / 3.0f;
     // One frame of `deltaTime` seconds (negative or not a finite number counts as 0), in the
-    // order written in its body.
+    // order written in its body. While a system holds the game (a full-screen ad), only the
+    // clock, the outside input and the drawing run.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.
@@ -168,6 +169,10 @@ private:
         std::string File;
         std::string Name;
     };
+
+    // A system holds the game: the frame only runs its clock, input and drawing.
+    bool GameHeld() const;
+    void HeldFrame();
 
     // Lifecycle (WorldLifecycle.cpp).
     void ComponentAttached(Component& component);

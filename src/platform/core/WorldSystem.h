@@ -22,6 +22,10 @@ public:
     virtual void TweenStep(float /*deltaTime*/) {}
     // After LateUpdate (window only).
     virtual void Render() {}
+
+    // True while the system holds the game (a full-screen ad over it): such a frame only
+    // advances the clock, takes the outside input (which the game does not see) and draws.
+    virtual bool HoldsGame() const { return false; }
 };
 
 }  // namespace mr

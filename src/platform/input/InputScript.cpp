@@ -66,10 +66,29 @@ private:
     const Json& _line;
 };
 
-Vec2 ReadScreen(const Json& line) {
-    if (line.size() != 1) {
-        throw std::invalid_argument("the screen line holds only \"screen\"");
+InputScript::Session ReadSession(const Json& line) {
+    InputScript::Session session;
+    for (const auto& [name, value] : line.items()) {
+        if (name == "screen") {
+            continue;
+        }
+        if (name == "seed" && value.is_number_unsigned()) {
+            session.Seed = value.get<uint64_t>();
+        } else if ((name == "date" || name == "scenes") && value.is_string()) {
+            (name == "date" ? session.Date : session.Scenes) = value.get<std::string>();
+        } else if (name == "store" && value.is_object()) {
+            session.Store = nlohmann::ordered_json::parse(value.dump());
+        } else if (name == "seed" || name == "date" || name == "scenes" || name == "store") {
+            throw std::invalid_argument(fmt::format("\"{}\" has the wrong type", name));
+        } else {
+            throw std::invalid_argument(
+                fmt::format("unknown member \"{}\" in the screen line", name));
+        }
     }
+    return session;
+}
+
+Vec2 ReadScreen(const Json& line) {
     const Json& size = line["screen"];
     bool valid = size.is_array() && size.size() == 2 && size[0].is_number_integer() &&
                  size[1].is_number_integer() && size[0].get<int64_t>() > 0 &&
@@ -174,6 +193,7 @@ std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::str
                     throw std::invalid_argument("the screen line must be the first line");
                 }
                 script->_screen = ReadScreen(line);
+                script->_session = ReadSession(line);
             } else {
                 Key key = ReadKey(line, script->_screen);
                 key.Line = lineNumber;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/input/IInputSource.h"
 
 namespace mr {
@@ -17,8 +19,11 @@ namespace mr {
 //   {"frame": 12, "x": 540, "y": 300, "down": true}
 // in screen pixels with the origin bottom left; frames count from 0 (the world's first frame)
 // and must grow from line to line. The screen is 1080 x 1920 unless the first line is
-// {"screen": [w, h]}. Blank lines are skipped. Before the first line the pointer is up at
-// (0, 0). While the pointer is down it is also one finger (id 0), as on a phone.
+// {"screen": [w, h]}, which a recorded session extends with what it was played with:
+// {"screen": [w, h], "seed": S, "date": "YYYY-MM-DD", "scenes": "<version>", "store": {...}}
+// (the store's keys and values when the session began). Blank lines are skipped. Before the
+// first line the pointer is up at (0, 0). While the pointer is down it is also one finger
+// (id 0), as on a phone.
 //
 // A line can also tap a button by name, {"frame": 12, "tap": "GameStartButton"}: the pointer
 // goes down in that frame at the centre of the button the tap resolver finds for the name (the
@@ -43,7 +48,16 @@ public:
     static std::unique_ptr<InputScript> Load(const std::filesystem::path& file);
     static std::unique_ptr<InputScript> Parse(std::istream& in, const std::string& name);
 
+    // What a recorded session's first line tells besides the screen; each member optional.
+    struct Session {
+        std::optional<uint64_t> Seed;
+        std::string Date;
+        std::string Scenes;
+        std::optional<nlohmann::ordered_json> Store;  // an object of the store's values
+    };
+
     Vec2 ScreenSize() const { return _screen; }
+    const Session& Recorded() const { return _session; }
     const std::vector<Key>& Keys() const { return _keys; }
 
     void SetTapResolver(TapResolver resolver) { _tapResolver = std::move(resolver); }
@@ -58,6 +72,7 @@ private:
     std::string _name;
     TapResolver _tapResolver;
     Vec2 _screen{1080.0f, 1920.0f};
+    Session _session;
     std::vector<Key> _keys;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/rendering/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -94,40 +95,51 @@ void AddCap(std::vector<ProfilePoint>& profile, float r, float centre, bool up, 
     for (int i = 0; i <= rings; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rings);
         float a = up ? t * Pi * 0.5f : -Pi * 0.5f + t * Pi * 0.5f;
-        profile.push_back({r * std::cos(a), centre + r * std::sin(a), {std::cos(a), std::sin(a)}});
+        // The poles exactly on the axis, so their slivers are dropped as degenerate.
+        const float c = std::abs(std::cos(a)) < 1e-6f ? 0.0f : std::cos(a);
+        profile.push_back({r * c, centre + r * std::sin(a), {c, std::sin(a)}});
     }
 }
 
-Mesh Sphere() {
+// Rings and segments of the round shapes: fine for the built-in shapes, coarse for the many
+// small ones of the scenery.
+struct Detail {
+    int Rings, Segments;
+};
+constexpr Detail Fine{12, 24};
+constexpr Detail Coarse{6, 12};
+
+Mesh Sphere(Detail d) {
     std::vector<ProfilePoint> profile;
-    AddCap(profile, 0.5f, 0.0f, false, 12);
+    AddCap(profile, 0.5f, 0.0f, false, d.Rings);
     profile.pop_back();  // the equator is the first point of the top half
-    AddCap(profile, 0.5f, 0.0f, true, 12);
-    return Lathe(profile, 24);
+    AddCap(profile, 0.5f, 0.0f, true, d.Rings);
+    return Lathe(profile, d.Segments);
 }
 
-Mesh Capsule() {
+Mesh Capsule(Detail d) {
     std::vector<ProfilePoint> profile;
-    AddCap(profile, 0.5f, -0.5f, false, 8);
-    AddCap(profile, 0.5f, 0.5f, true, 8);
-    return Lathe(profile, 24);
+    AddCap(profile, 0.5f, -0.5f, false, std::max(2, d.Rings * 2 / 3));
+    AddCap(profile, 0.5f, 0.5f, true, std::max(2, d.Rings * 2 / 3));
+    return Lathe(profile, d.Segments);
 }
 
-Mesh Cylinder() {
-    Mesh mesh = Lathe({{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, 24);
+Mesh Cylinder(Detail d) {
+    const int segments = d.Segments;
+    Mesh mesh = Lathe({{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, segments);
     // Flat caps as fans around a centre vertex.
     for (float y : {1.0f, -1.0f}) {
         auto centre = static_cast<uint32_t>(mesh.Positions.size());
         mesh.Positions.push_back({0.0f, y, 0.0f});
         mesh.Normals.push_back({0.0f, y, 0.0f});
         mesh.Uvs.push_back({0.5f, 0.5f});
-        for (int s = 0; s <= 24; ++s) {
-            float angle = 2.0f * Pi * static_cast<float>(s) / 24.0f;
+        for (int s = 0; s <= segments; ++s) {
+            float angle = 2.0f * Pi * static_cast<float>(s) / static_cast<float>(segments);
             mesh.Positions.push_back({0.5f * std::sin(angle), y, 0.5f * std::cos(angle)});
             mesh.Normals.push_back({0.0f, y, 0.0f});
             mesh.Uvs.push_back({0.5f + 0.5f * std::sin(angle), 0.5f + 0.5f * std::cos(angle)});
         }
-        for (uint32_t s = 0; s < 24; ++s) {
+        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             uint32_t a = centre + 1 + s, b = centre + 2 + s;
             // Clockwise seen from above for the top cap, from below for the bottom one.
             if (y > 0.0f) {
@@ -140,12 +152,12 @@ Mesh Cylinder() {
     return mesh;
 }
 
-Mesh Cone() {
+Mesh Cone(Detail d) {
     // The side's outward normal leans up by the slope of a radius-0.5, height-1 cone.
     const Vec2 side = glm::normalize(Vec2(1.0f, 0.5f));
     return Lathe(
         {{0.0f, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0.0f, 0.5f, side}},
-        16);
+        std::max(6, d.Segments * 2 / 3));
 }
 
 Mesh Plane() {
@@ -160,22 +172,22 @@ Mesh Quad() {
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Build(PrimitiveShape shape) {
+std::shared_ptr<const Mesh> Build(PrimitiveShape shape, Detail detail) {
     switch (shape) {
         case PrimitiveShape::Cube:
             return std::make_shared<const Mesh>(Cube());
         case PrimitiveShape::Sphere:
-            return std::make_shared<const Mesh>(Sphere());
+            return std::make_shared<const Mesh>(Sphere(detail));
         case PrimitiveShape::Capsule:
-            return std::make_shared<const Mesh>(Capsule());
+            return std::make_shared<const Mesh>(Capsule(detail));
         case PrimitiveShape::Cylinder:
-            return std::make_shared<const Mesh>(Cylinder());
+            return std::make_shared<const Mesh>(Cylinder(detail));
         case PrimitiveShape::Plane:
             return std::make_shared<const Mesh>(Plane());
         case PrimitiveShape::Quad:
             return std::make_shared<const Mesh>(Quad());
         case PrimitiveShape::Cone:
-            return std::make_shared<const Mesh>(Cone());
+            return std::make_shared<const Mesh>(Cone(detail));
         case PrimitiveShape::None:
             break;
     }
@@ -188,7 +200,16 @@ std::shared_ptr<const Mesh> PrimitiveMesh::Get(PrimitiveShape shape) {
     static std::array<std::shared_ptr<const Mesh>, EnumNames<PrimitiveShape>::Table.size()> built;
     auto& slot = built.at(static_cast<size_t>(shape));
     if (!slot) {
-        slot = Build(shape);
+        slot = Build(shape, Fine);
+    }
+    return slot;
+}
+
+std::shared_ptr<const Mesh> PrimitiveMesh::GetCoarse(PrimitiveShape shape) {
+    static std::array<std::shared_ptr<const Mesh>, EnumNames<PrimitiveShape>::Table.size()> built;
+    auto& slot = built.at(static_cast<size_t>(shape));
+    if (!slot) {
+        slot = Build(shape, Coarse);
     }
     return slot;
 }

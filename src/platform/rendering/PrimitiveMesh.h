@@ -33,6 +33,8 @@ MR_NAMED_ENUM_CODEC(PrimitiveShape);
 class PrimitiveMesh {
 public:
     static std::shared_ptr<const Mesh> Get(PrimitiveShape shape);
+    // The same shape with far fewer faces, for things seen small and in great numbers.
+    static std::shared_ptr<const Mesh> GetCoarse(PrimitiveShape shape);
 };
 
 }  // namespace mr

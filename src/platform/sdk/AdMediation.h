@@ -24,6 +24,8 @@ public:
 
     // What a callback's handler throws is logged; the frame and the other callbacks go on.
     void SampleInput() override;
+    // While a full-screen ad is on screen, as a phone pauses the app beneath it.
+    bool HoldsGame() const override { return _sdk->IsShowingAd(); }
 
 private:
     std::unique_ptr<IAdsSdk> _sdk;

@@ -78,6 +78,10 @@ public:
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
 
+    // Whether an interstitial or rewarded ad covers the screen, from its show until its close:
+    // the app is held beneath it, as a phone pauses an app under a full-screen ad.
+    virtual bool IsShowingAd() const = 0;
+
     // Raises the callbacks that are due, in the order the SDK produced them. The host calls it
     // once a frame on the main thread; callbacks never run inside the other calls. What a
     // handler throws goes to `onError`, and the delivery goes on with the next callback.

@@ -155,7 +155,7 @@ void SimulatedAds::Show(AdKind kind, const std::string& adUnitId) {
         QueueDisplayFailed(kind, adUnitId, {NotReady, "No ad ready to show"});
         return;
     }
-    if (_showing) {
+    if (_onScreen) {
         QueueDisplayFailed(kind, adUnitId, {AlreadyShowing, "Another ad is on screen"});
         return;
     }
@@ -165,12 +165,14 @@ void SimulatedAds::Show(AdKind kind, const std::string& adUnitId) {
         QueueDisplayFailed(kind, adUnitId, {DisplayError, "The ad could not be displayed"});
         return;
     }
-    _showing = true;
+    const float seconds =
+        kind == AdKind::Interstitial ? _options.InterstitialSeconds : _options.RewardedSeconds;
+    _onScreen = OnScreenAd{kind, _clock.NowPrecise(), seconds};
     AdInfo info = InfoFor(adUnitId);
     if (kind == AdKind::Interstitial) {
         Queue(0.0f, [this, adUnitId, info] { Interstitial.Displayed.Raise(adUnitId, info); });
-        Queue(_options.InterstitialSeconds, [this, adUnitId, info] {
-            _showing = false;
+        Queue(seconds, [this, adUnitId, info] {
+            _onScreen.reset();
             Interstitial.Hidden.Raise(adUnitId, info);
         });
         return;
@@ -180,8 +182,8 @@ void SimulatedAds::Show(AdKind kind, const std::string& adUnitId) {
         Rewarded.RevenuePaid.Raise(adUnitId, info);
     });
     const bool earned = _rewardEarned;
-    Queue(_options.RewardedSeconds, [this, adUnitId, info, earned] {
-        _showing = false;
+    Queue(seconds, [this, adUnitId, info, earned] {
+        _onScreen.reset();
         if (earned) {
             Rewarded.RewardReceived.Raise(adUnitId, _options.Reward, info);
         }
@@ -211,6 +213,16 @@ void SimulatedAds::QueueDisplayFailed(AdKind kind, const std::string& adUnitId, 
             Rewarded.DisplayFailed.Raise(adUnitId, error, info);
         }
     });
+}
+
+std::vector<SimulatedAds::Banner> SimulatedAds::VisibleBanners() const {
+    std::vector<Banner> visible;
+    for (const auto& [id, banner] : _banners) {
+        if (banner.Visible) {
+            visible.push_back(banner);
+        }
+    }
+    return visible;
 }
 
 AdInfo SimulatedAds::InfoFor(const std::string& adUnitId) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,12 @@ public:
         Color Background;
         bool Visible = false;
     };
+    // The full-screen ad on screen: its kind, the app time it was shown and its screen time.
+    struct OnScreenAd {
+        AdKind Kind = AdKind::Interstitial;
+        double ShownAt = 0.0;
+        float Seconds = 0.0f;
+    };
 
     // `clock` must outlive the SDK.
     explicit SimulatedAds(const Time& clock, SimulatedAdsOptions options = {});
@@ -63,6 +70,8 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
 
+    bool IsShowingAd() const override { return _onScreen.has_value(); }
+
     void DeliverCallbacks(const ErrorHandler& onError) override;
 
     // --- controls for tests and scripted runs ---
@@ -81,7 +90,9 @@ public:
     const std::string& SdkKey() const { return _sdkKey; }
     // Null for a banner never created.
     const Banner* FindBanner(const std::string& adUnitId) const;
-    bool IsShowingAd() const { return _showing; }
+    const std::optional<OnScreenAd>& OnScreen() const { return _onScreen; }
+    // The banners being shown, in order of their ad unit ids.
+    std::vector<Banner> VisibleBanners() const;
 
 private:
     struct Unit {
@@ -117,7 +128,7 @@ private:
     int _displaysToFail = 0;
     bool _noFill = false;
     bool _rewardEarned = true;
-    bool _showing = false;
+    std::optional<OnScreenAd> _onScreen;
 };
 
 }  // namespace mr

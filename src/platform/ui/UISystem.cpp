@@ -157,6 +157,11 @@ void UISystem::RebuildLayout() {
     }
 }
 
+SceneObject* UISystem::ClickTargetAt(Vec2 screenPoint) const {
+    Graphic* hit = Raycast(screenPoint);
+    return HandlerObject<IPointerClickHandler>(hit ? &hit->GetObject() : nullptr);
+}
+
 std::optional<Vec2> UISystem::ButtonCentre(std::string_view name) {
     if (_world.Require<Screen>().Size() != _laidOutFor) {
         RebuildLayout();

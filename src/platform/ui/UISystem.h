@@ -38,6 +38,12 @@ public:
     Graphic* Raycast(Vec2 screenPoint) const;
     // Lays out every canvas from the current screen size now.
     void RebuildLayout();
+    // The object a click at a screen point would reach (the first with a click handler from
+    // the graphic under it up), or null: the control the pointer hovers.
+    SceneObject* ClickTargetAt(Vec2 screenPoint) const;
+    // The control the pointer went down on and that a release over it would click; null while
+    // the pointer is up.
+    SceneObject* PressedClickTarget() const { return _clickTarget.Get(); }
     // The screen centre of the first button on an active object whose name, or the type name
     // of one of whose components, is `name` (hierarchy order), preferring one the pointer can
     // use now (interactable, visible, catching input) over a hidden or locked one, which a

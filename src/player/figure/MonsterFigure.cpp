@@ -155,7 +155,9 @@ void MonsterFigure::AddPart(const FigurePart& part, bool mirrored) {
     transform.SetLocalScale(part.Scale);
 
     auto* renderer = shape->AddComponent<Renderer>();
+    // Figures are many and small on the screen: the coarse shapes keep their cost down.
     renderer->SetShape(part.Shape);
+    renderer->SetMesh(PrimitiveMesh::GetCoarse(part.Shape));
     const bool bossEye = part.Eye && _form == BossForm;
     MaterialProperties colours;
     colours.SetColor("_Color", bossEye ? BossEye : part.Tint);

@@ -59,8 +59,10 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
     if (collision.Other == nullptr) {
         return;
     }
-    mr::Player* player = collision.Other->GetObject().GetComponent<mr::Player>();
-    if (player == nullptr) {
+    // The runner's solid body is a child of the runner; an enemy already hit (its trigger path
+    // took the player's health) does not hurt again when its ragdoll bumps into the runner.
+    mr::Player* player = collision.Other->GetObject().GetComponentInParent<mr::Player>();
+    if (player == nullptr || !IsHit()) {
         return;
     }
     if (Monster* monster = player->CurrentMonster()) {

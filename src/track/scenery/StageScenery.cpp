@@ -28,6 +28,9 @@ MR_REGISTER_COMPONENT(StageScenery);
 
 namespace {
 
+// Metres of road whose props share their meshes.
+constexpr float StretchLength = 40.0f;
+
 // Clear ground kept between a prop's widest reach and any road's edge, in metres.
 constexpr float RoadClearance = 0.5f;
 
@@ -174,11 +177,14 @@ void StageScenery::ScatterProps(const StageLook& look) {
 
     // A generator of the scenery's own: the same level always gets the same props.
     Random random(static_cast<uint64_t>(_seed) * 7919u + static_cast<uint64_t>(_stage) + 1u);
-    using Key = std::tuple<float, float, float, float, float, float>;
+    // One mesh per colour and stretch of road, so stretches out of the picture are skipped.
+    using Key = std::tuple<int, float, float, float, float, float, float>;
     std::map<Key, Mesh> batches;
+    int firstStretch = 0;
     for (const Road& road : roads) {
         const VertexPath& path = road.Path->Path();
         for (float d = look.PropSpacing * 0.5f; d < path.Length(); d += look.PropSpacing) {
+            const int stretch = firstStretch + static_cast<int>(d / StretchLength);
             for (float side : {-1.0f, 1.0f}) {
                 // Every draw is made whether or not the place stays empty, so one road's
                 // props never shift another's.
@@ -199,17 +205,18 @@ void StageScenery::ScatterProps(const StageLook& look) {
                 const Mat4 placed =
                     Placement(at, Rotation::FromEuler({0.0f, turn, 0.0f}), Vec3(size));
                 for (const FigurePart& part : prop.Parts) {
-                    const auto shape = PrimitiveMesh::Get(part.Shape);
+                    const auto shape = PrimitiveMesh::GetCoarse(part.Shape);
                     if (!shape) {
                         continue;
                     }
-                    const Key key{part.Tint.R, part.Tint.G, part.Tint.B,
+                    const Key key{stretch,     part.Tint.R, part.Tint.G, part.Tint.B,
                                   part.Glow.R, part.Glow.G, part.Glow.B};
                     Append(batches[key], *shape,
                            placed * Placement(part.Position, part.Rotation, part.Scale));
                 }
             }
         }
+        firstStretch += static_cast<int>(path.Length() / StretchLength) + 1;
     }
 
     SceneObject* props = GetWorld().CreateObject("Props", &GetObject());
@@ -223,9 +230,9 @@ void StageScenery::ScatterProps(const StageLook& look) {
         auto* renderer = batch->AddComponent<Renderer>();
         renderer->SetMesh(std::make_shared<const Mesh>(std::move(mesh)));
         MaterialProperties colour;
-        colour.SetColor("_Color", {std::get<0>(key), std::get<1>(key), std::get<2>(key), 1.0f});
+        colour.SetColor("_Color", {std::get<1>(key), std::get<2>(key), std::get<3>(key), 1.0f});
         colour.SetColor("_EmissionColor",
-                        {std::get<3>(key), std::get<4>(key), std::get<5>(key), 1.0f});
+                        {std::get<4>(key), std::get<5>(key), std::get<6>(key), 1.0f});
         renderer->SetPropertyBlock(colour);
     }
 }

@@ -170,6 +170,7 @@ void LeaderBoardScreen::SetNextValue() {
         GetWorld().Store().SetInt(SAVED_NUMVER_POSITION, p);
         ClimbStopped.Raise(_targetScore, p);
     }
+    Stepped.Raise();
 }
 
 }  // namespace mr

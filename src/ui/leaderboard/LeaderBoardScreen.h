@@ -36,6 +36,8 @@ public:
 
     // Raised when a climb stops and is stored: the total score and the rank.
     Event<int, int> ClimbStopped;
+    // Raised after every step of the climb, once the rows show their new values.
+    Event<> Stepped;
 
     // Reads the stored total, aims at it plus `score`, then advances and saves the level
     // record. Throws std::logic_error naming the object without an initialised Level.

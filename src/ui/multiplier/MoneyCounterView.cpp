@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/money/IPlayerMoney.h"
+#include "economy/upgrades/TruncatedInt.h"
 #include "economy/upgrades/Upgrade.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/TypeRegistry.h"
@@ -52,7 +53,7 @@ void MoneyCounterView::ApplyMultiplier(const Upgrade& moneyUpgrade) {
     }
     const int delta = money->Delta();
     const float upgraded = moneyUpgrade.Apply(static_cast<float>(delta));
-    const int added = static_cast<int>(upgraded) - delta;
+    const int added = TruncatedInt(upgraded) - delta;
     if (added > 0) {
         money->Add(added);
     }

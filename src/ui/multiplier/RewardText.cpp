@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "economy/upgrades/TruncatedInt.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/TypeRegistry.h"
@@ -42,7 +43,7 @@ int RewardText::Reward(float multiplier, int earnings) {
     std::fesetround(FE_TONEAREST);
     const float rounded = std::nearbyint(multiplier * static_cast<float>(earnings));
     std::fesetround(previous);
-    return static_cast<int>(rounded);
+    return TruncatedInt(rounded);
 }
 
 int RewardText::GetMoney() const {

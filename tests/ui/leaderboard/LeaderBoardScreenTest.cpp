@@ -160,5 +160,24 @@ TEST(LeaderBoard, AStepCloseToTheTotalHalvesTheClimbSpeed) {
     }
 }
 
+// Each step moves the bot rows down into their places from one row higher; the player's row
+// stays where it is.
+TEST(LeaderBoard, EveryStepSlidesTheBotRowsDownPastThePlayer) {
+    BoardRig rig(-1, -1, 12);
+    auto y = [&](const std::string& row) {
+        return rig.Find("LeaderBoard/Card/Rows/" + row).GetTransform().LocalPosition().y;
+    };
+    const float row0 = y("Row0");
+    const float row3 = y("Row3");
+    const float you = y("You");
+    rig.LeaderBoard->SetNextValue();
+    EXPECT_FLOAT_EQ(y("Row0") - row0, y("Row3") - row3);
+    EXPECT_GT(y("Row0"), row0);
+    EXPECT_FLOAT_EQ(y("You"), you);
+    rig.Run(0.2f);
+    EXPECT_FLOAT_EQ(y("Row0"), row0);
+    EXPECT_FLOAT_EQ(y("Row3"), row3);
+}
+
 }  // namespace
 }  // namespace mr

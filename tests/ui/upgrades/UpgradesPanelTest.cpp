@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "economy/upgrades/UpgradePurchase.h"
@@ -118,6 +119,25 @@ TEST(UpgradePurchase, PricesGrowByTheCostRule) {
     }
     EXPECT_EQ(purchase.Level(), 4);
     EXPECT_FLOAT_EQ(purchase.CurrentValue(), 40.0f);  // the next level would add 10 x 4
+}
+
+// Prices grow exponentially; far up they are held at the largest int instead of wrapping to a
+// negative price, and stay out of reach.
+TEST(UpgradePurchase, APriceBeyondTheIntRangeStaysOutOfReach) {
+    MemoryKeyValueStore store;
+    auto money = std::make_shared<PlayerMoney>(store);
+    money->Add(1000);
+    auto upgrade =
+        std::make_shared<Upgrade>(std::make_shared<UpgradeRule>(false, true, 10.0f, 1.0f), 0.0f);
+    for (int i = 0; i < 100; ++i) {
+        upgrade->LevelUp();
+    }
+    UpgradePurchase purchase(upgrade, std::make_shared<UpgradeRule>(true, false, 0.0f, 1.5f),
+                             100.0f, money);
+    EXPECT_EQ(purchase.Cost(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(purchase.CanBuy());
+    EXPECT_FALSE(purchase.TryBuy());
+    EXPECT_EQ(money->Value(), 1000);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
+
+std::vector<std::string> EventLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("e ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// A window session driven by a pointer script is recorded; its recording, played headless
+// with nothing else given, brings the same events in the same frames.
+TEST(ReplayTest, AWindowSessionsRecordingPlaysTheSameHeadless) {
+    if (test::RunGameProcess({}, true, "command -v xvfb-run >/dev/null || exit 97; true; ")
+            .ExitCode == 97) {
+        GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no X server for the window";
+    }
+    test::TempDir dir;
+    const std::string store = (dir.Path() / "store.db").string();
+    const auto window = test::RunGameProcess(
+        {"--store", store, "--frames", "520", "--input",
+         (fs::path(MR_SOURCE_DATA_DIR).parent_path() / "tests/e2e/data/FirstLevel.jsonl").string(),
+         "--seed", "4", "--date", "2024-03-05", "--trace"},
+        false, Xvfb);
+    if (window.ExitCode != 0 && window.Out.empty()) {
+        GTEST_SKIP() << "no window could be opened here";
+    }
+    ASSERT_EQ(0, window.ExitCode);
+    std::vector<fs::path> recordings;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "replays")) {
+        recordings.push_back(entry.path());
+    }
+    ASSERT_EQ(1u, recordings.size());
+
+    const auto replay = test::RunGameProcess(
+        {"headless", "--frames", "520", "--input", recordings[0].string(), "--trace"});
+    ASSERT_EQ(0, replay.ExitCode);
+    const std::vector<std::string> played = EventLines(window.Out);
+    EXPECT_GE(played.size(), 8u);  // coins, a gate and a wall at least
+    EXPECT_NE(std::string::npos, window.Out.find(" gate monster=")) << window.Out;
+    EXPECT_EQ(played, EventLines(replay.Out));
+}
+
+}  // namespace
+}  // namespace mr
