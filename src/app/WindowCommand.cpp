@@ -115,10 +115,10 @@ void AddPlay(CLI::App& app) {
     AddCommonOptions(app, *args, "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)");
     session->AddTo(app);
     app.add_option("--frames", *frames, "Stop after N frames (default: when the window closes)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumberFrom(0))
         ->type_name("N");
     app.add_option("--input", *input, "Play this input script instead of the mouse")
-        ->check(CLI::ExistingFile)
+        ->check(ExistingFileCheck())
         ->type_name("FILE");
     app.add_flag("--trace", *trace, "Print the run's trace, as headless --trace");
     app.callback([&app, args, session, frames, input, trace] {
