@@ -57,6 +57,10 @@ moment GateChoice 170 tests/e2e/data/FirstLevel.jsonl
 moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
 moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
 moment BossFight 2640 "$won"
+# Level 3: stickmen running ahead of the runner and a grunt on patrol.
+rm -f "$tmp/moment.db"*
+shot --frames 290 --out docs/Enemies.png --input tests/e2e/data/FirstLevel.jsonl \
+    --store "$tmp/moment.db" --scene data/scenes/Level3.json
 
 # The simulated interstitial of the first level won, over the paused game, with the banner.
 shot --frames 2990 --out docs/screens/InterstitialAd.png --window 720x1280 \
