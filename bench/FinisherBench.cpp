@@ -59,12 +59,13 @@ struct BeatenBoss {
     BossFight* Fight = nullptr;
 };
 
-// The knock-back: the second and a half after the boss's death in which its body flies
-// through the nine multiplier walls, each breaking into pieces with a burst, colour blends and
-// the follow camera, until it settles. One iteration times these 150 frames of game logic and
-// physics; the counters give the mean and the busiest frame of the iteration.
+// The knock-back: the two seconds after the boss's death in which its body flies through the
+// nine multiplier walls, each breaking into pieces with a burst, colour blends and the follow
+// camera, until it settles (the win itself, 1.8 s after the last wall, opens the won-level
+// screens and is not part of it). One iteration times these 120 frames of game logic and
+// physics; the counters give the mean and the busiest frame of all iterations.
 void BM_FightKnockBackFrames(benchmark::State& state) {
-    constexpr int Frames = 150;
+    constexpr int Frames = 120;
     double busiest = 0.0;
     double total = 0.0;
     int64_t frames = 0;

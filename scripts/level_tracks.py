@@ -98,7 +98,7 @@ PLANS = {
     4: [[150, "coins gates walls bricks jump coins"], [140, "gates blocks coins rage"]],
     5: [[150, "coins gates barrel walls coins stickmen"], [150, "gates trampoline fence coins walls"]],
     6: [[160, "coins gates lava walls coins bricks"], [150, "gates cart stickmen patroller coins"]],
-    7: [[150, "coins gates fence blocks jump"], [160, "gates walls passive coins rage"]],
+    7: [[150, "coins gates stickmen fence jump"], [160, "gates walls passive coins stickmen"]],
     8: [[160, "coins gates electric walls coins"], [160, "gates door stickmen trapgates coins walls"]],
     9: [[150, "coins gates pursuer walls bricks"], [100, "gates lava coins"],
         [120, "gates trampoline rage"]],

@@ -10,7 +10,9 @@ namespace mr {
 SessionRecorder::SessionRecorder(std::unique_ptr<IInputSource> source,
                                  const std::filesystem::path& file, const std::string& header,
                                  Vec2 screen)
-    : _source(std::move(source)), _file(std::make_unique<EventsFile>(file)), _screen(screen) {
+    : _source(std::move(source)),
+      _file(std::make_unique<EventsFile>(file, "session recording")),
+      _screen(screen) {
     _file->WriteLine(header);
 }
 

@@ -17,6 +17,7 @@
 #include "app/CliChecks.h"
 #include "app/CommandError.h"
 #include "app/GameStore.h"
+#include "app/sim/BalanceReport.h"
 #include "app/sim/Simulation.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
@@ -37,6 +38,7 @@ struct SimulateOptions {
     std::string Store;
     std::string Out;
     std::string Data;
+    std::string Report;
     bool Trace = false;
 };
 
@@ -229,6 +231,9 @@ void AddSimulateCommand(CLI::App& app) {
     sim->add_option("--out", o->Out, "Folder for simulate.csv (default: CSV on stdout)")
         ->type_name("DIR");
     sim->add_option("--data", o->Data, "Data folder (default: the game's data/)")->type_name("DIR");
+    sim->add_option("--report", o->Report,
+                    "Folder for the balance report: PNG plots per level and index.html")
+        ->type_name("DIR");
     sim->add_flag("--trace", o->Trace, "Print the game's trace lines to stderr");
     // A job's child writes its rows, without header, summary or progress, to this file.
     sim->add_option("--csv-body", *body)->group("");
@@ -268,6 +273,9 @@ void AddSimulateCommand(CLI::App& app) {
             } else {
                 fs::create_directories(o->Out);
                 std::ofstream(fs::path(o->Out) / "simulate.csv") << table.str();
+            }
+            if (!o->Report.empty()) {
+                WriteBalanceReport(o->Report, o->Policy, table.str());
             }
             PrintSummary(rows, std::cerr);
         } catch (const CommandError&) {

@@ -118,9 +118,11 @@ void BossFight::OnPlayerHit() {
 
 void BossFight::OnBossHit() {
     Player* player = _player.Get();
-    // A punch under way when the player died still lands in the animation; a dead player
-    // takes no more blows (each would raise its death again).
-    if (player == nullptr || player->IsDie()) {
+    // A punch under way when either side fell still lands in the animation: a dead player
+    // takes no more blows (each would raise its death again), and a beaten boss deals none
+    // (it would turn a won fight into a lost level).
+    const Boss* boss = _boss.Get();
+    if (player == nullptr || player->IsDie() || (boss != nullptr && boss->IsDead())) {
         return;
     }
     player->Health().Change(-_enemyDamage);

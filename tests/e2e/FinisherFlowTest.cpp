@@ -132,5 +132,45 @@ TEST(FinisherFlow, WithoutTapsTheBossWinsAndTheLevelIsLostOnce) {
     EXPECT_EQ(run.SavedGame["LevelData"]["LevelSerialNumber"], 1);
 }
 
+// Level 3 has stickmen: a runner that only taps to start tramples some of them, so the boss is
+// pushed with that share of the full force and comes to rest inside the line, not at its end.
+TEST(FinisherFlow, TheTrampledStickmenShareSetsHowFarTheBossFlies) {
+    test::TempDir dir;
+    const std::filesystem::path script = dir.Path() / "level3.jsonl";
+    {
+        std::ofstream out(script);
+        out << R"({"frame": 20, "x": 540, "y": 900, "down": true})"
+            << "\n"
+            << R"({"frame": 22, "x": 540, "y": 900, "down": false})"
+            << "\n";
+        for (int frame = 2530; frame < 2900; frame += 12) {
+            out << R"({"frame": )" << frame << R"(, "x": 540, "y": 900, "down": true})"
+                << "\n"
+                << R"({"frame": )" << frame + 2 << R"(, "x": 540, "y": 900, "down": false})"
+                << "\n";
+        }
+    }
+    const test::ProcessResult process = test::RunGameProcess(
+        {"headless", "--scene", std::string(MR_SOURCE_DATA_DIR) + "/scenes/Level3.json", "--frames",
+         "3200", "--seed", "7", "--store", (dir.Path() / "store.db").string(), "--input",
+         script.string(), "--trace"},
+        true);
+    int dead = 0;
+    int total = 0;
+    int rest = -1;
+    for (const TraceEntry& e : test::ReadTrace(process.Out)) {
+        if (e.Event == "stickman") {
+            dead = static_cast<int>(e.Number("dead"));
+            total = static_cast<int>(e.Number("total"));
+        } else if (e.Event == "boss_rest") {
+            rest = static_cast<int>(e.Number("multiplier"));
+        }
+    }
+    ASSERT_GT(dead, 0) << process.Out;
+    ASSERT_LT(dead, total);
+    EXPECT_GT(rest, 10) << process.Out;
+    EXPECT_LT(rest, 90);
+}
+
 }  // namespace
 }  // namespace mr

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ std::vector<std::string> EventLines(const std::string& out) {
         if (line.starts_with("e ")) {
             lines.push_back(line);
         }
+    }
+    return lines;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
     }
     return lines;
 }
@@ -49,13 +59,19 @@ TEST(ReplayTest, AWindowSessionsRecordingPlaysTheSameHeadless) {
     }
     ASSERT_EQ(1u, recordings.size());
 
-    const auto replay = test::RunGameProcess(
-        {"headless", "--frames", "520", "--input", recordings[0].string(), "--trace"});
+    const fs::path replayEvents = dir.Path() / "replay-events.jsonl";
+    const auto replay =
+        test::RunGameProcess({"headless", "--frames", "520", "--input", recordings[0].string(),
+                              "--trace", "--events", replayEvents.string()});
     ASSERT_EQ(0, replay.ExitCode);
     const std::vector<std::string> played = EventLines(window.Out);
     EXPECT_GE(played.size(), 8u);  // coins, a gate and a wall at least
     EXPECT_NE(std::string::npos, window.Out.find(" gate monster=")) << window.Out;
     EXPECT_EQ(played, EventLines(replay.Out));
+    // The analytics too, with the recorded date: the same lines in the same frames.
+    const std::vector<std::string> analytics = Lines(dir.Path() / "events.jsonl");
+    EXPECT_NE(std::string::npos, analytics.front().find("app_open"));
+    EXPECT_EQ(analytics, Lines(replayEvents));
 }
 
 }  // namespace

@@ -163,6 +163,30 @@ TEST(FinisherFight, WithoutTapsTheBossKillsThePlayerOnceAndNoWinIsReported) {
     EXPECT_GT(level.Fight->CurrentBoss()->Health()->CurrentValue(), 0);
 }
 
+// A blow of the boss that was under way when it fell, or when the player fell, deals nothing.
+TEST(FinisherFight, NoBlowLandsFromABeatenBossOrOnADeadPlayer) {
+    for (bool bossDies : {true, false}) {
+        SCOPED_TRACE(bossDies);
+        test::FinisherLevel level;
+        ASSERT_TRUE(level.RunUntil([&] { return level.HintShown(); }));
+        level.TapNext();
+        level.Frame();
+        ASSERT_TRUE(level.Fight->IsFighting());
+        Boss& boss = *level.Fight->CurrentBoss();
+        if (bossDies) {
+            boss.ApplyDamage(boss.Health()->CurrentValue());
+        } else {
+            level.Runner->Health().Change(-level.Runner->Health().CurrentValue());
+        }
+        int deaths = 0;
+        Subscription heard = level.Runner->Dead.Connect([&] { ++deaths; });
+        const int health = level.Runner->Health().CurrentValue();
+        boss.AnimationHit()->AnyHit.Raise();
+        EXPECT_EQ(level.Runner->Health().CurrentValue(), health);
+        EXPECT_EQ(deaths, 0);
+    }
+}
+
 // The defeat stage grants the amount of the last wall passed once the part has settled: a new
 // wall during the wait starts it again with its own amount; after the win walls change nothing.
 // A beaten boss that never reaches a wall still ends the level, with nothing granted.

@@ -7,7 +7,8 @@
 
 namespace mr {
 
-EventsFile::EventsFile(const std::filesystem::path& path) : _name(path.string()) {
+EventsFile::EventsFile(const std::filesystem::path& path, std::string label)
+    : _name(path.string()), _label(std::move(label)) {
     if (_name == "-") {
         _file = stdout;
         return;
@@ -48,7 +49,7 @@ void EventsFile::WriteLine(const std::string& line) {
 }
 
 void EventsFile::Fail(const std::string& what) {
-    Log::Warning("events file '{}' cannot be written ({}); the game goes on without it", _name,
+    Log::Warning("{} '{}' cannot be written ({}); the game goes on without it", _label, _name,
                  what);
 }
 

@@ -12,7 +12,8 @@ namespace mr {
 // game goes on without it: later lines are dropped quietly.
 class EventsFile {
 public:
-    explicit EventsFile(const std::filesystem::path& path);
+    // `label` names the file in the warning (a recording uses this class too).
+    explicit EventsFile(const std::filesystem::path& path, std::string label = "events file");
     ~EventsFile();
     EventsFile(const EventsFile&) = delete;
     EventsFile& operator=(const EventsFile&) = delete;
@@ -25,6 +26,7 @@ private:
     void Fail(const std::string& what);
 
     std::string _name;
+    std::string _label;
     std::FILE* _file = nullptr;
     bool _ownsFile = false;
 };
