@@ -111,12 +111,12 @@ PLANS = {
     15: [[150, "coins gates door walls jump"], [120, "gates passive electric coins"],
          [140, "gates pursuer blocks walls"]],
     16: [[170, "coins gates barrel lava walls stickmen"], [180, "gates cart electric patroller walls coins"]],
-    17: [[160, "coins gates trapgates fence walls"], [130, "gates pursuer passive coins"],
+    17: [[130, "coins gates trapgates fence walls"], [130, "gates pursuer passive coins"],
          [150, "gates trampoline lava walls rage"]],
     18: [[180, "coins gates electric stickmen walls barrel coins"], [180, "gates door patroller pursuer walls jump"]],
-    19: [[160, "coins gates lava cart walls"], [140, "gates trapgates passive coins"],
+    19: [[130, "coins gates lava cart walls"], [120, "gates trapgates passive coins"],
          [150, "gates fence pursuer walls rage"]],
-    20: [[180, "coins gates electric barrel walls stickmen"], [150, "gates lava patroller walls coins"],
+    20: [[150, "coins gates electric barrel walls stickmen"], [120, "gates lava patroller walls coins"],
          [160, "gates trapgates pursuer cart walls rage"]],
 }
 

@@ -17,6 +17,7 @@
 #include "player/monsters/MonsterView.h"
 #include "ui/buttons/RewardButton.h"
 #include "ui/multiplier/MoneyMultiplierScreen.h"
+#include "ui/screens/MonsterPortrait.h"
 #include "ui/statemachine/GameUIStateMachine.h"
 #include "ui/statemachine/ScreenLookup.h"
 
@@ -55,7 +56,7 @@ void MonsterUnlockScreen::Show() {
     }
     const MonsterView* view = monster->View.get();
     if (TextLabel* name = _monsterName.Get()) {
-        name->SetText(view != nullptr ? view->Name : std::string(monster->TypeName()));
+        name->SetText(monster->DisplayName());
     }
     SceneObject* root = _unlockMonsterSpawnRoot.Get();
     if (root != nullptr && view != nullptr && view->MonsterModel) {
@@ -63,6 +64,12 @@ void MonsterUnlockScreen::Show() {
         SetLayerRecursively(*copy, _modelRenderLayer);
     }
     SetMonsterRendererCanvasActive(true);
+    // The window cannot show the model inside the UI: a flat picture of it stands in.
+    if (view != nullptr) {
+        if (MonsterPortrait* portrait = GetObject().GetComponentInChildren<MonsterPortrait>(true)) {
+            portrait->Show(*view);
+        }
+    }
     if (RewardButton* button = _rewardButton.Get()) {
         _rewardGranted = button->RewardGranted.Connect(this, &MonsterUnlockScreen::OnRewardGranted);
     }
