@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev libgl-dev \
 	libimgui-dev libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev \
 	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
-	libbenchmark-dev clang-format
+	libbenchmark-dev clang-format libplplot-dev plplot-driver-cairo
 
 .PHONY: run test build deps configure format bench
 

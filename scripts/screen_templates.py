@@ -80,7 +80,7 @@ def save(rel, tree):
 # --- victory: a banner that stays under the screens that follow
 save('UI/Screens/Victory.json', obj("Victory", [stretch(), hidden_group(),
     {"type": "VictoryMenuScreenState"}], [
-    obj("Banner", [rect((0.5, 0), None, (0, 14), (560, 84), (0.5, 0)), img(GOLD)], [
+    obj("Banner", [rect((0.5, 0), None, (0, 60), (560, 84), (0.5, 0)), img(GOLD)], [
         label("Title", "LEVEL COMPLETE!", 46, (0, 0), (560, 84), DARK)])]))
 
 # --- monster unlock
@@ -93,9 +93,8 @@ save('UI/Screens/MonsterUnlock.json', obj("MonsterUnlock", [stretch(), hidden_gr
         label("Title", "NEW MONSTER!", 50, (0, 200), (560, 70), GOLD),
         obj("Portrait", [rect((0.5, 0.5), None, (0, 70), (170, 170)),
                          img((0.45, 0.3, 0.75, 1), "Circle"), {"type": "Canvas"}],
-            [obj("Eye", [rect((0.5, 0.5), None, (0, 15), (70, 70)), img(WHITE, "Circle")],
-                 [obj("Pupil", [rect((0.5, 0.5), None, (0, -6), (30, 30)),
-                                img(DARK, "Circle")])])], active=False),
+            [obj("Figure", [rect((0.5, 0.5), None, (0, 0), (150, 150)),
+                            {"type": "MonsterPortrait", "_figureHeight": 2.4}])], active=False),
         label("MonsterName", "", 40, (0, -40), (560, 56), WHITE),
         button("UnlockButton", "UNLOCK", (0, -130), (400, 100), (0.2, 0.7, 0.35, 1),
                [{"type": "RewardButton", "_placement": "monster_unlock"}],

@@ -38,7 +38,7 @@ wonShot() {
     rm -f "$tmp/won.db"*
     shot --frames "$2" --out "docs/screens/$1.png" --input "$won" --store "$tmp/won.db"
 }
-wonShot Unlock 3000
+wonShot Unlock 3130
 wonShot Multiplier 3250
 wonShot LeaderBoard 3420
 rm -f "$tmp/won.db"*
@@ -57,6 +57,10 @@ moment GateChoice 170 tests/e2e/data/FirstLevel.jsonl
 moment WallSmashed 402 tests/e2e/data/FirstLevel.jsonl
 moment RageMode 1950 tests/e2e/data/FirstLevel.jsonl
 moment BossFight 2640 "$won"
+# Level 3: stickmen running ahead of the runner and a grunt on patrol.
+rm -f "$tmp/moment.db"*
+shot --frames 290 --out docs/Enemies.png --input tests/e2e/data/FirstLevel.jsonl \
+    --store "$tmp/moment.db" --scene data/scenes/Level3.json
 
 # The simulated interstitial of the first level won, over the paused game, with the banner.
 shot --frames 2990 --out docs/screens/InterstitialAd.png --window 720x1280 \

@@ -87,6 +87,9 @@ void AddHeadlessCommand(CLI::App& app) {
             if (session.Date.empty() && !recorded.Date.empty()) {
                 session.Date = recorded.Date;
             }
+            if (headless->count("--ads") == 0 && !recorded.Ads.empty()) {
+                session.Ads = recorded.Ads;
+            }
             session.Today();  // a wrong date is refused before anything runs
             if (!recorded.Scenes.empty() && recorded.Scenes != Replays::ScenesVersion()) {
                 Log::Warning(

@@ -74,7 +74,7 @@ std::filesystem::path Replays::NewSession(const std::filesystem::path& folder) {
 }
 
 std::string Replays::Header(Vec2 screen, uint64_t seed, const Date& today,
-                            const IKeyValueStore& store) {
+                            const std::string& adsMode, const IKeyValueStore& store) {
     Json values = Json::object();
     for (const std::string& key : store.Keys()) {
         if (auto value = store.Get(key)) {
@@ -93,6 +93,7 @@ std::string Replays::Header(Vec2 screen, uint64_t seed, const Date& today,
     header["screen"] = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
     header["seed"] = seed;
     header["date"] = today.Iso();
+    header["ads"] = adsMode;
     header["scenes"] = ScenesVersion();
     header["store"] = std::move(values);
     return header.dump(-1, ' ', false, Json::error_handler_t::replace);

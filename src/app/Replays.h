@@ -24,10 +24,10 @@ struct Replays {
     // Creates the folder. Throws std::filesystem::filesystem_error when it cannot.
     static std::filesystem::path NewSession(const std::filesystem::path& folder);
 
-    // The recording's first line: the screen, seed, date, the scene list's version and the
-    // store's values when the session begins.
+    // The recording's first line: the screen, seed, date, the simulated ads' mode, the scene
+    // list's version and the store's values when the session begins.
     static std::string Header(Vec2 screen, uint64_t seed, const Date& today,
-                              const IKeyValueStore& store);
+                              const std::string& adsMode, const IKeyValueStore& store);
 
     // Puts a header's "store" values into `store` (ints, floats and strings by their JSON
     // type). Throws std::runtime_error for a value of another type.

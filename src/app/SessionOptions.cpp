@@ -62,8 +62,9 @@ std::unique_ptr<EventsFile> SessionOptions::Apply(World& world,
     }
     auto file = std::make_unique<EventsFile>(EventsPath(store));
     EventsFile* output = file.get();
-    world.Require<AnalyticsSdks>().Recorder().SetOutput(
-        [output](const std::string& line) { output->WriteLine(line); });
+    EventsRecorder& recorder = world.Require<AnalyticsSdks>().Recorder();
+    recorder.SetOutput([output](const std::string& line) { output->WriteLine(line); });
+    recorder.SetKeepRecords(false);
     return file;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandError.h"
+#include "app/sim/BalanceReport.h"
 #include "app/sim/Simulation.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
@@ -35,6 +36,7 @@ struct SimulateOptions {
     std::string Store;
     std::string Out;
     std::string Data;
+    std::string Report;
     bool Trace = false;
 };
 
@@ -227,6 +229,9 @@ void AddSimulateCommand(CLI::App& app) {
     sim->add_option("--out", o->Out, "Folder for simulate.csv (default: CSV on stdout)")
         ->type_name("DIR");
     sim->add_option("--data", o->Data, "Data folder (default: the game's data/)")->type_name("DIR");
+    sim->add_option("--report", o->Report,
+                    "Folder for the balance report: PNG plots per level and index.html")
+        ->type_name("DIR");
     sim->add_flag("--trace", o->Trace, "Print the game's trace lines to stderr");
     // A job's child writes its rows, without header, summary or progress, to this file.
     sim->add_option("--csv-body", *body)->group("");
@@ -266,6 +271,9 @@ void AddSimulateCommand(CLI::App& app) {
             } else {
                 fs::create_directories(o->Out);
                 std::ofstream(fs::path(o->Out) / "simulate.csv") << table.str();
+            }
+            if (!o->Report.empty()) {
+                WriteBalanceReport(o->Report, o->Policy, table.str());
             }
             PrintSummary(rows, std::cerr);
         } catch (const CommandError&) {

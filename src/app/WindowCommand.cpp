@@ -132,7 +132,7 @@ void AddPlay(CLI::App& app) {
             WindowHost host(*store, OptionsOf(*args, true), args->Seed);
             const std::unique_ptr<EventsFile> events = session->Apply(host.GetWorld(), storePath);
             host.SetSceneFile(args->Scene);
-            host.SetRecording(RecordingFile(storePath));
+            host.SetRecording(RecordingFile(storePath), session->Ads);
             host.SetTrace(*trace);
             host.Play(*frames, ScriptOf(*input));
         });

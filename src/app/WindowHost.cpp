@@ -85,7 +85,9 @@ void WindowHost::Play(int frames, std::unique_ptr<IInputSource> script) {
         // The header holds the store as the session finds it, before the boot scene runs.
         source = std::make_unique<SessionRecorder>(
             std::move(source), _recording,
-            Replays::Header(size, _seed, _world.Require<Calendar>().Today(), _world.Store()), size);
+            Replays::Header(size, _seed, _world.Require<Calendar>().Today(), _adsMode,
+                            _world.Store()),
+            size);
     }
     _world.Require<Input>().SetSource(std::move(source));
     TraceWriter& trace = _world.Require<TraceWriter>();

@@ -35,7 +35,11 @@ public:
     // Prints the run's trace to standard output, as `headless --trace` does.
     void SetTrace(bool trace) { _trace = trace; }
     // Records the session's pointer into this input script (see SessionRecorder).
-    void SetRecording(std::filesystem::path file) { _recording = std::move(file); }
+    // `adsMode` is the simulated ads' mode the session plays with (see AdsMode).
+    void SetRecording(std::filesystem::path file, std::string adsMode) {
+        _recording = std::move(file);
+        _adsMode = std::move(adsMode);
+    }
 
     // Plays until the window is closed, or for `frames` frames when above 0. The game steps
     // 1/60 s a frame, as headless, so a recording plays back the same; drawing is paced to
@@ -73,6 +77,7 @@ private:
     WindowInput* _input = nullptr;
     std::string _sceneFile;
     std::filesystem::path _recording;
+    std::string _adsMode;
     uint64_t _seed = 0;
     bool _trace = false;
 };

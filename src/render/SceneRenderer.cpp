@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -18,6 +19,8 @@ namespace mr {
 namespace {
 
 constexpr std::string_view MainColor = "_Color";
+// Shapes smaller than this on the screen (radius in pixels) are left out.
+constexpr float MinPixels = 1.0f;
 constexpr std::string_view EmissionColor = "_EmissionColor";
 constexpr std::string_view EdgeColor = "_EdgeColor";
 
@@ -67,7 +70,7 @@ FrameLighting SceneRenderer::Lighting() const {
     return lighting;
 }
 
-void SceneRenderer::CollectMeshes(const Frustum& view) {
+void SceneRenderer::CollectMeshes(const Frustum& view, const Vec3& eye, float pixelsPerRadian) {
     _draws.clear();
     for (Renderer* renderer : _world.FindAll<Renderer>()) {
         if (!renderer->IsActiveAndEnabled()) {
@@ -82,7 +85,8 @@ void SceneRenderer::CollectMeshes(const Frustum& view) {
             continue;
         }
         const Mat4 model = renderer->GetTransform().LocalToWorld();
-        if (!view.Sees(gpu->Bounds(), model)) {
+        if (!view.Sees(gpu->Bounds(), model) ||
+            !Frustum::BigEnough(gpu->Bounds(), model, eye, pixelsPerRadian, MinPixels)) {
             ++_stats.Culled;
             continue;
         }
@@ -146,7 +150,9 @@ void SceneRenderer::Render() {
         const Mat4 projection =
             ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
         viewProjection = projection * ViewMatrix(view);
-        CollectMeshes(Frustum(viewProjection));
+        const float pixelsPerRadian =
+            static_cast<float>(height) / glm::radians(std::max(view.FieldOfView, 1.0f));
+        CollectMeshes(Frustum(viewProjection), view.Position, pixelsPerRadian);
         const FrameLighting lighting = Lighting();
         const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
         const std::span<const MeshDraw> all(_draws);

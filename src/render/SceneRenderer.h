@@ -46,8 +46,8 @@ public:
     const Stats& LastFrame() const { return _stats; }
 
 private:
-    // The drawn renderers' meshes that reach into `view`.
-    void CollectMeshes(const Frustum& view);
+    // The drawn renderers' meshes that reach into `view` and are not mere specks from `eye`.
+    void CollectMeshes(const Frustum& view, const Vec3& eye, float pixelsPerRadian);
     void CollectParticles();
     FrameLighting Lighting() const;
 

@@ -40,10 +40,24 @@ bool Frustum::Sees(const Vec3& centre, float radius) const {
     return true;
 }
 
-bool Frustum::Sees(const MeshBounds& bounds, const Mat4& model) const {
-    const float scale = std::max(
+namespace {
+
+float LargestScale(const Mat4& model) {
+    return std::max(
         {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    return Sees(Vec3(model * Vec4(bounds.Centre, 1.0f)), bounds.Radius * scale);
+}
+
+}  // namespace
+
+bool Frustum::Sees(const MeshBounds& bounds, const Mat4& model) const {
+    return Sees(Vec3(model * Vec4(bounds.Centre, 1.0f)), bounds.Radius * LargestScale(model));
+}
+
+bool Frustum::BigEnough(const MeshBounds& bounds, const Mat4& model, const Vec3& eye,
+                        float pixelsPerRadian, float minPixels) {
+    const float radius = bounds.Radius * LargestScale(model);
+    const float distance = glm::length(Vec3(model * Vec4(bounds.Centre, 1.0f)) - eye);
+    return distance <= radius || radius / distance * pixelsPerRadian >= minPixels;
 }
 
 }  // namespace mr

@@ -26,6 +26,10 @@ public:
     bool Sees(const Vec3& centre, float radius) const;
     // The mesh's bounds placed by `model` (radius grown by the largest axis scale).
     bool Sees(const MeshBounds& bounds, const Mat4& model) const;
+    // Whether the placed bounds would cover at least `minPixels` of radius on a picture of
+    // `pixelsPerRadian` seen from `eye` (far specks are not worth a draw).
+    static bool BigEnough(const MeshBounds& bounds, const Mat4& model, const Vec3& eye,
+                          float pixelsPerRadian, float minPixels);
 
 private:
     std::array<Vec4, 6> _planes;

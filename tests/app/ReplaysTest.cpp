@@ -44,12 +44,14 @@ TEST(Replays, TheHeaderRoundTripsThroughAnInputScript) {
     store.SetInt("session_id", 3);
     store.SetFloat("lastIntTime", 0.5f);
     store.SetString("reg_day", "05/03/24");
-    std::istringstream text(Replays::Header(Vec2(1280, 720), 42, Date{2024, 3, 5}, store) +
-                            "\n{\"frame\": 3, \"x\": 10.5, \"y\": 700, \"down\": true}\n");
+    std::istringstream text(
+        Replays::Header(Vec2(1280, 720), 42, Date{2024, 3, 5}, "nofill", store) +
+        "\n{\"frame\": 3, \"x\": 10.5, \"y\": 700, \"down\": true}\n");
     auto script = InputScript::Parse(text, "session");
     EXPECT_EQ(Vec2(1280, 720), script->ScreenSize());
     EXPECT_EQ(42u, script->Recorded().Seed.value_or(0));
     EXPECT_EQ("2024-03-05", script->Recorded().Date);
+    EXPECT_EQ("nofill", script->Recorded().Ads);
     EXPECT_EQ(Replays::ScenesVersion(), script->Recorded().Scenes);
     ASSERT_TRUE(script->Recorded().Store);
     MemoryKeyValueStore copy;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +80,47 @@ TEST(Simulate, TheGoodPlayerGetsThroughTheFirstLevelWhereTheIdleOneDies) {
         // Losing replays level 1; getting through goes on to level 2.
         EXPECT_EQ(good ? "2" : "1", rows[2][2]) << policy;
     }
+}
+
+// Every level of the scene list can be won: the good player, from a new game, wins levels 1
+// to 20 in order (a lost level is played again), each within the time a level may take and
+// with its wall amount paid.
+TEST(Simulate, TheGoodPlayerWinsEveryLevelOfTheList) {
+    test::ProcessResult run = Simulate({"--levels", "26", "--seed", "1"});
+    ASSERT_EQ(0, run.ExitCode);
+    Rows rows = ReadCsv(run.Out);
+    int next = 1;
+    for (size_t i = 1; i < rows.size() && next <= 20; ++i) {
+        ASSERT_EQ(std::to_string(next), rows[i][2]) << "levels in order\n" << run.Out;
+        if (rows[i][4] == "won") {
+            EXPECT_GT(std::stoi(rows[i][7]), 0) << "wall amount of level " << next;
+            EXPECT_LT(std::stof(rows[i][5]), 90.0f) << "time of level " << next;
+            ++next;
+        } else {
+            EXPECT_EQ("lost", rows[i][4]) << "level " << next << "\n" << run.Out;
+        }
+    }
+    EXPECT_EQ(21, next) << run.Out;
+}
+
+// Two policies run into one report folder: each keeps its CSV, and the plots and the index
+// cover both.
+TEST(Simulate, TheReportGathersEveryPolicyRunIntoItsFolder) {
+    test::TempDir dir;
+    const std::string report = (dir.Path() / "report").string();
+    for (const char* policy : {"good", "idle"}) {
+        ASSERT_EQ(0, Simulate({"--levels", "1", "--policy", policy, "--report", report}).ExitCode);
+    }
+    for (const char* file : {"good.csv", "idle.csv", "win_rate.png", "earnings.png",
+                             "health.png", "time.png"}) {
+        EXPECT_GT(std::filesystem::file_size(dir.Path() / "report" / file), 100u) << file;
+    }
+    std::ifstream html(dir.Path() / "report" / "index.html");
+    std::stringstream text;
+    text << html.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("<h2>Policy good</h2>"));
+    EXPECT_NE(std::string::npos, text.str().find("<h2>Policy idle</h2>"));
+    EXPECT_NE(std::string::npos, text.str().find("<img src=\"win_rate.png\""));
 }
 
 TEST(Simulate, RefusesAnUnknownPolicy) {

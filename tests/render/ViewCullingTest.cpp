@@ -57,5 +57,22 @@ TEST(ViewCulling, AMeshsBoundsArePlacedByItsModelMatrix) {
     EXPECT_TRUE(view.Sees(bounds, turned));
 }
 
+// A shape far enough to be a speck on the screen is not drawn; near or large it is.
+TEST(ViewCulling, SpecksTooSmallToSeeAreLeftOut) {
+    const MeshBounds unit{Vec3(0.0f), 0.5f};
+    const float pixelsPerRadian = 720.0f / glm::radians(60.0f);  // about 688
+    auto at = [](float z, float scale) {
+        return glm::scale(glm::translate(Mat4(1.0f), Vec3(0, 0, z)), Vec3(scale));
+    };
+    // Half a metre across at 100 m: 0.25 / 100 * 688 = 1.7 pixels.
+    EXPECT_TRUE(Frustum::BigEnough(unit, at(100, 1), Vec3(0.0f), pixelsPerRadian, 0.75f));
+    // At 500 m: 0.34 pixels.
+    EXPECT_FALSE(Frustum::BigEnough(unit, at(500, 1), Vec3(0.0f), pixelsPerRadian, 0.75f));
+    // Scaled up tenfold it is seen there again.
+    EXPECT_TRUE(Frustum::BigEnough(unit, at(500, 10), Vec3(0.0f), pixelsPerRadian, 0.75f));
+    // The camera inside the shape always sees it.
+    EXPECT_TRUE(Frustum::BigEnough(unit, at(0, 1), Vec3(0.0f), pixelsPerRadian, 100.0f));
+}
+
 }  // namespace
 }  // namespace mr

@@ -59,6 +59,8 @@ Autoplayer::Autoplayer(World& world, Policy policy, uint64_t seed)
         _presses.clear();
         _skipSeenAt.clear();
         _lastTravelled = -1.0f;  // a new runner: not running until it moves
+        _sceneRead = false;
+        _track.Clear();
     });
 }
 
@@ -70,8 +72,19 @@ InputState Autoplayer::Read(int64_t frame) {
         }
         return _state;
     }
-    Player* player = _world.FindFirstActive<Player>();
-    MovementSystem* movement = player ? player->GetComponent<MovementSystem>() : nullptr;
+    if (!_sceneRead) {
+        _sceneRead = true;
+        Player* found = _world.FindFirstActive<Player>();
+        _player = found;
+        _movement = found ? found->GetComponent<MovementSystem>() : nullptr;
+        _finisher = _world.FindFirstActive<FightFinisherTrigger>();
+        _buttons.clear();
+        for (Button* button : _world.FindAll<Button>(true)) {
+            _buttons.emplace_back(button);
+        }
+    }
+    Player* player = _player.Get();
+    MovementSystem* movement = _movement.Get();
     // Running: the runner went on since the last frame (its speed alone says nothing before
     // the start press).
     const float travelled = movement ? movement->DistanceTravelled() : 0.0f;
@@ -99,7 +112,7 @@ InputState Autoplayer::Read(int64_t frame) {
         _releaseFrame = frame + 2;
         return _state;
     }
-    const FightFinisherTrigger* finisher = _world.FindFirstActive<FightFinisherTrigger>();
+    const FightFinisherTrigger* finisher = _finisher.Get();
     const bool fighting = finisher != nullptr && finisher->IsTriggered();
     if (fighting && _policy.TapsPerSecond > 0.0f) {
         Tap(frame);
@@ -113,8 +126,10 @@ Button* Autoplayer::ButtonToPress(int64_t frame) {
             (rule.Upgrade && !_policy.BuysUpgrades)) {
             continue;
         }
-        for (Button* button : _world.FindAll<Button>()) {
-            if (button->GetObject().Name() != rule.Name || !button->IsInteractable()) {
+        for (const ObjectRef<Button>& ref : _buttons) {
+            Button* button = ref.Get();
+            if (button == nullptr || button->GetObject().Name() != rule.Name ||
+                !button->IsInteractable()) {
                 continue;
             }
             const std::string path = button->GetObject().Path();
@@ -198,7 +213,8 @@ float Autoplayer::ChooseLane(MovementSystem& movement, Player& player) {
     if (_policy.MistakeChance > 0.0f && _random.Value() < _policy.MistakeChance) {
         return _random.Range(-limit, limit);
     }
-    std::vector<TrackThing> ahead = ReadTrackAhead(_world, *segment, player, _policy.LookAhead);
+    std::vector<TrackThing> ahead =
+        ReadTrackAhead(_world, _track, *segment, player, _policy.LookAhead);
     // The monster's body is about a unit wide: a thing is met when the lane passes within it.
     constexpr float BodyHalfWidth = 0.5f;
     float best = movement.Offset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sim/Policy.h"
+#include "app/sim/TrackAhead.h"
 #include "platform/core/Random.h"
 #include "platform/events/Subscription.h"
 #include "platform/input/IInputSource.h"
@@ -15,6 +16,7 @@ class World;
 class Button;
 class MovementSystem;
 class Player;
+class FightFinisherTrigger;
 
 // A player made of code: the pointer of a headless world. Every frame it looks at the game as
 // a player would and answers with the pointer: it presses the screens' buttons by name (buying
@@ -57,6 +59,13 @@ private:
     std::map<std::string, int64_t> _pressedAt;   // by button path: no button pressed every frame
     std::map<std::string, int> _presses;         // by button path, for the one-shot buttons
     std::map<std::string, int64_t> _skipSeenAt;  // by skip button path: when first pressable
+    // The scene's player, runner and finisher trigger, found once per scene (weakly held).
+    ObjectRef<Player> _player;
+    ObjectRef<MovementSystem> _movement;
+    ObjectRef<FightFinisherTrigger> _finisher;
+    std::vector<ObjectRef<Button>> _buttons;
+    bool _sceneRead = false;
+    TrackCache _track;
     // A new scene starts the button memory afresh (each level has the same paths).
     Subscription _sceneActivated;
 };

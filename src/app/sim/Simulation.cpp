@@ -74,6 +74,10 @@ struct LevelWatch {
     std::string Result;  // empty while the level runs
     int FramesSinceEnd = 0;
     bool WentOn = false;  // the level object was told to go on
+    // The scene's player, runner and finisher trigger, found at the scene's start.
+    ObjectRef<Player> ThePlayer;
+    ObjectRef<MovementSystem> Movement;
+    ObjectRef<FightFinisherTrigger> Finisher;
     Subscription Won;
     Subscription Lost;
     Subscription Dead;
@@ -98,7 +102,7 @@ std::vector<LevelRow> Simulation::Play(int levels) {
     auto end = [&](const char* result) {
         if (watch && watch->Result.empty()) {
             watch->Result = result;
-            Player* player = world.FindFirstActive<Player>();
+            Player* player = watch->ThePlayer.Get();
             const double now = world.GetTime().NowPrecise();
             watch->Row.Time = static_cast<float>(watch->Started ? now - watch->StartTime : 0.0);
             if (player != nullptr) {
@@ -157,7 +161,10 @@ std::vector<LevelRow> Simulation::Play(int levels) {
                 }
                 if (Player* player = world.FindFirstActive<Player>()) {
                     watch->Dead = player->Dead.Connect([&] { end("lost"); });
+                    watch->ThePlayer = player;
+                    watch->Movement = player->GetComponent<MovementSystem>();
                 }
+                watch->Finisher = world.FindFirstActive<FightFinisherTrigger>();
             }
         }
         world.Frame(FrameTime);
@@ -172,8 +179,8 @@ std::vector<LevelRow> Simulation::Play(int levels) {
         frames = 0;
         const double now = world.GetTime().NowPrecise();
         if (watch->Result.empty()) {
-            Player* player = world.FindFirstActive<Player>();
-            MovementSystem* movement = player ? player->GetComponent<MovementSystem>() : nullptr;
+            Player* player = watch->ThePlayer.Get();
+            MovementSystem* movement = watch->Movement.Get();
             const float travelled = movement ? movement->DistanceTravelled() : 0.0f;
             const bool moving = movement != nullptr && travelled != watch->LastTravelled;
             watch->LastTravelled = travelled;
@@ -181,7 +188,7 @@ std::vector<LevelRow> Simulation::Play(int levels) {
                 watch->Started = true;
                 watch->StartTime = now;
             }
-            const FightFinisherTrigger* finisher = world.FindFirstActive<FightFinisherTrigger>();
+            const FightFinisherTrigger* finisher = watch->Finisher.Get();
             const bool fight = finisher != nullptr && finisher->IsTriggered();
             if (watch->Started) {
                 watch->StillFrames = moving ? 0 : watch->StillFrames + 1;

@@ -29,8 +29,8 @@ constexpr int WallHealthMargin = 4;
 
 class Reader {
 public:
-    Reader(World& world, PathSegment& segment, Player& player, float lookAhead)
-        : _world(world), _segment(segment), _lookAhead(lookAhead) {
+    Reader(World& world, TrackCache& cache, PathSegment& segment, Player& player, float lookAhead)
+        : _world(world), _cache(cache), _segment(segment), _lookAhead(lookAhead) {
         _health = player.Health().CurrentValue();
         _runnerAlong = segment.GetClosestDistanceAlongPath(player.GetTransform().Position());
         if (Monster* monster = player.CurrentMonster()) {
@@ -40,11 +40,14 @@ public:
         }
     }
 
-    // Every active T in the scene, valued by `value`.
+    // Every T in the scene on an active object, valued by `value`.
     template <class T, class F>
     void Each(F value, bool centreOnly = false) {
-        for (T* thing : _world.FindAll<T>()) {
-            AddAt(*thing, value(*thing), centreOnly);
+        for (const ObjectRef<Component>& ref : _cache.All<T>(_world)) {
+            Component* thing = ref.Get();
+            if (thing != nullptr && thing->GetObject().ActiveInHierarchy()) {
+                AddAt(*thing, value(static_cast<T&>(*thing)), centreOnly);
+            }
         }
     }
 
@@ -66,6 +69,7 @@ public:
 
 private:
     World& _world;
+    TrackCache& _cache;
     PathSegment& _segment;
     float _lookAhead;
     float _runnerAlong = 0.0f;
@@ -76,9 +80,20 @@ private:
 
 }  // namespace
 
-std::vector<TrackThing> ReadTrackAhead(World& world, PathSegment& segment, Player& player,
-                                       float lookAhead) {
-    Reader r(world, segment, player, lookAhead);
+template <class T>
+const std::vector<ObjectRef<Component>>& TrackCache::All(World& world) {
+    auto [it, added] = _byType.try_emplace(std::type_index(typeid(T)));
+    if (added) {
+        for (T* thing : world.FindAll<T>(true)) {
+            it->second.emplace_back(thing);
+        }
+    }
+    return it->second;
+}
+
+std::vector<TrackThing> ReadTrackAhead(World& world, TrackCache& cache, PathSegment& segment,
+                                       Player& player, float lookAhead) {
+    Reader r(world, cache, segment, player, lookAhead);
     r.Each<Coin>([](Coin&) { return 1.0f; });
     r.Each<Stickman>([](Stickman&) { return 2.0f; });
     r.Each<JumpPlatform>([](JumpPlatform&) { return 0.5f; });

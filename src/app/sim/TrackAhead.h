@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <typeindex>
 #include <vector>
+
+#include "platform/core/ObjectRef.h"
 
 namespace mr {
 
@@ -21,10 +25,25 @@ struct TrackThing {
     bool CentreOnly = false;
 };
 
+class Component;
+
+// The scene's track things by kind, found once per scene (a walk over the whole scene per kind
+// costs more than the rest of a frame) and held weakly, so things destroyed since read as gone.
+// Things added to the scene later are not seen. Clear it when a new scene starts.
+class TrackCache {
+public:
+    template <class T>
+    const std::vector<ObjectRef<Component>>& All(World& world);
+    void Clear() { _byType.clear(); }
+
+private:
+    std::map<std::type_index, std::vector<ObjectRef<Component>>> _byType;
+};
+
 // Reads the scene's gates, walls, brick walls, blocks, coins, platforms, traps, enemies and
-// stickmen within `lookAhead` on `segment` ahead of the player's runner. Reads only; the
-// world's objects are looked up afresh on every call, so nothing is held across frames.
-std::vector<TrackThing> ReadTrackAhead(World& world, PathSegment& segment, Player& player,
-                                       float lookAhead);
+// stickmen within `lookAhead` on `segment` ahead of the player's runner, those whose objects
+// are active now. Reads only.
+std::vector<TrackThing> ReadTrackAhead(World& world, TrackCache& cache, PathSegment& segment,
+                                       Player& player, float lookAhead);
 
 }  // namespace mr

@@ -45,11 +45,16 @@ InputScript::Session ReadSession(const Json& line) {
         }
         if (name == "seed" && value.is_number_unsigned()) {
             session.Seed = value.get<uint64_t>();
-        } else if ((name == "date" || name == "scenes") && value.is_string()) {
-            (name == "date" ? session.Date : session.Scenes) = value.get<std::string>();
+        } else if (name == "date" && value.is_string()) {
+            session.Date = value.get<std::string>();
+        } else if (name == "ads" && value.is_string()) {
+            session.Ads = value.get<std::string>();
+        } else if (name == "scenes" && value.is_string()) {
+            session.Scenes = value.get<std::string>();
         } else if (name == "store" && value.is_object()) {
             session.Store = nlohmann::ordered_json::parse(value.dump());
-        } else if (name == "seed" || name == "date" || name == "scenes" || name == "store") {
+        } else if (name == "seed" || name == "date" || name == "ads" || name == "scenes" ||
+                   name == "store") {
             throw std::invalid_argument(fmt::format("\"{}\" has the wrong type", name));
         } else {
             throw std::invalid_argument(

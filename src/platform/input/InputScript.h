@@ -20,7 +20,8 @@ namespace mr {
 // in screen pixels with the origin bottom left; frames count from 0 (the world's first frame)
 // and must grow from line to line. The screen is 1080 x 1920 unless the first line is
 // {"screen": [w, h]}, which a recorded session extends with what it was played with:
-// {"screen": [w, h], "seed": S, "date": "YYYY-MM-DD", "scenes": "<version>", "store": {...}}
+// {"screen": [w, h], "seed": S, "date": "YYYY-MM-DD", "ads": "<mode>", "scenes": "<version>",
+//  "store": {...}}
 // (the store's keys and values when the session began). Blank lines are skipped. Before the
 // first line the pointer is up at (0, 0). While the pointer is down it is also one finger
 // (id 0), as on a phone.
@@ -52,6 +53,7 @@ public:
     struct Session {
         std::optional<uint64_t> Seed;
         std::string Date;
+        std::string Ads;  // the simulated ads' mode
         std::string Scenes;
         std::optional<nlohmann::ordered_json> Store;  // an object of the store's values
     };

@@ -107,7 +107,7 @@ struct Detail {
     int Rings, Segments;
 };
 constexpr Detail Fine{12, 24};
-constexpr Detail Coarse{6, 12};
+constexpr Detail Coarse{4, 8};
 
 Mesh Sphere(Detail d) {
     std::vector<ProfilePoint> profile;
@@ -157,7 +157,7 @@ Mesh Cone(Detail d) {
     const Vec2 side = glm::normalize(Vec2(1.0f, 0.5f));
     return Lathe(
         {{0.0f, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0.0f, 0.5f, side}},
-        std::max(6, d.Segments * 2 / 3));
+        std::max(8, d.Segments * 2 / 3 / 4 * 4));
 }
 
 Mesh Plane() {

@@ -24,10 +24,13 @@ Json ValueToJson(const AnalyticsValue& value) {
 
 void EventsRecorder::Add(std::string_view sdk, std::string_view kind, const std::string& name,
                          AnalyticsParameters params) {
-    _records.push_back(Record{_clock.Now(), _clock.FrameCount(), std::string(sdk),
-                              std::string(kind), name, std::move(params)});
+    Record record{_clock.Now(), _clock.FrameCount(), std::string(sdk), std::string(kind),
+                  name,         std::move(params)};
     if (_output) {
-        _output(JsonLine(_records.back()));
+        _output(JsonLine(record));
+    }
+    if (_keep) {
+        _records.push_back(std::move(record));
     }
 }
 

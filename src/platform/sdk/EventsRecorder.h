@@ -42,6 +42,8 @@ public:
              AnalyticsParameters params);
 
     const std::vector<Record>& Records() const { return _records; }
+    // Off: records only go to the output (a host writing a file for a long session).
+    void SetKeepRecords(bool keep) { _keep = keep; }
     // Each later record also goes to `output` as its JSON line, without the newline.
     void SetOutput(std::function<void(const std::string&)> output) { _output = std::move(output); }
 
@@ -50,6 +52,7 @@ public:
 private:
     const Time& _clock;
     std::vector<Record> _records;
+    bool _keep = true;
     std::function<void(const std::string&)> _output;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -14,6 +15,8 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "player/figure/FigureRecipe.h"
+#include "player/monsters/Monster.h"
+#include "player/rage/Rage.h"
 
 namespace mr {
 
@@ -28,6 +31,7 @@ constexpr float ShadowLift = 0.03f;
 constexpr int BossForm = 3;
 const Color BossEye{1.0f, 0.1f, 0.05f, 1.0f};
 const Color BossEyeGlow{0.8f, 0.05f, 0.0f, 1.0f};
+const Color RageGlow{0.45f, 0.06f, 0.0f, 0.0f};
 
 Quat MirrorRotation(const Quat& q) {
     // Reflecting across the YZ plane keeps turns about X and negates those about Y and Z.
@@ -70,6 +74,7 @@ void MonsterFigure::Awake() {
     if (!_animator) {
         _animator = GetComponentInParent<Animator>();
     }
+    _monster = GetComponentInParent<Monster>();
     // A figure that came along with a copy of this object belongs to the original's build.
     for (Transform* child : GetTransform().Children()) {
         SceneObject& object = child->GetObject();
@@ -120,6 +125,8 @@ void MonsterFigure::Build() {
     figure->GetTransform().SetLocalPosition({0.0f, FootHeight(), 0.0f});
     _figure = figure;
     _joints.clear();
+    _glows.clear();
+    _raging = false;
     if (!_recipe) {
         return;
     }
@@ -163,6 +170,7 @@ void MonsterFigure::AddPart(const FigurePart& part, bool mirrored) {
     colours.SetColor("_Color", bossEye ? BossEye : part.Tint);
     colours.SetColor("_EmissionColor", bossEye ? BossEyeGlow : part.Glow);
     renderer->SetPropertyBlock(colours);
+    _glows.emplace_back(ObjectRef<Renderer>(renderer), bossEye ? BossEyeGlow : part.Glow);
 }
 
 FigureMotion MonsterFigure::CurrentMotion() const {
@@ -195,7 +203,27 @@ FigureMotion MonsterFigure::CurrentMotion() const {
     return state == Idle ? FigureMotion::Idle : FigureMotion::Rest;
 }
 
+void MonsterFigure::ShowRage(bool raging) {
+    _raging = raging;
+    for (const auto& [entry, glow] : _glows) {
+        if (Renderer* renderer = entry.Get()) {
+            MaterialProperties colours = renderer->PropertyBlock();
+            const Color lit =
+                raging ? Color{glow.R + RageGlow.R, glow.G + RageGlow.G, glow.B + RageGlow.B, 1.0f}
+                       : glow;
+            colours.SetColor("_EmissionColor", lit);
+            renderer->SetPropertyBlock(colours);
+        }
+    }
+}
+
 void MonsterFigure::LateUpdate() {
+    const Monster* monster = _monster.Get();
+    const bool raging =
+        monster != nullptr && monster->Rage() != nullptr && monster->Rage()->IsActive();
+    if (raging != _raging) {
+        ShowRage(raging);
+    }
     const Animator* animator = _animator.Get();
     const FigureMotion motion = CurrentMotion();
     float progress = 0.0f;

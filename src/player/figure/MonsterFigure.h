@@ -12,6 +12,8 @@ namespace mr {
 
 class Animator;
 class FigureRecipe;
+class Monster;
+class Renderer;
 class SceneObject;
 
 // Draws a body as a figure of simple shapes built from its family's recipe (`_recipe`) in
@@ -40,6 +42,8 @@ public:
     // The animator whose states move the figure; null when none was found.
     Animator* DrivingAnimator() const { return _animator.Get(); }
     SceneObject* Figure() const { return _figure.Get(); }
+    // Whether the parts glow with the body's rage.
+    bool Raging() const { return _raging; }
 
 protected:
     void Awake() override;
@@ -54,6 +58,7 @@ private:
     void Build();
     void AddPart(const FigurePart& part, bool mirrored);
     void Pose(const FigurePose& pose);
+    void ShowRage(bool raging);
     // The figure root's height in this object's units.
     float FootHeight() const;
     void BuildShadow();
@@ -69,6 +74,10 @@ private:
 
     ObjectRef<SceneObject> _figure;
     ObjectRef<SceneObject> _shadowObject;
+    ObjectRef<Monster> _monster;
+    // Each part's renderer with its own glow, to add the rage's glow to and take it off again.
+    std::vector<std::pair<ObjectRef<Renderer>, Color>> _glows;
+    bool _raging = false;
     std::vector<Joint> _joints;
 };
 

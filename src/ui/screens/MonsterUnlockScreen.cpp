@@ -17,6 +17,7 @@
 #include "player/monsters/MonsterView.h"
 #include "ui/buttons/RewardButton.h"
 #include "ui/multiplier/MoneyMultiplierScreen.h"
+#include "ui/screens/MonsterPortrait.h"
 #include "ui/statemachine/GameUIStateMachine.h"
 #include "ui/statemachine/ScreenLookup.h"
 
@@ -63,6 +64,12 @@ void MonsterUnlockScreen::Show() {
         SetLayerRecursively(*copy, _modelRenderLayer);
     }
     SetMonsterRendererCanvasActive(true);
+    // The window cannot show the model inside the UI: a flat picture of it stands in.
+    if (view != nullptr) {
+        if (MonsterPortrait* portrait = GetObject().GetComponentInChildren<MonsterPortrait>(true)) {
+            portrait->Show(*view);
+        }
+    }
     if (RewardButton* button = _rewardButton.Get()) {
         _rewardGranted = button->RewardGranted.Connect(this, &MonsterUnlockScreen::OnRewardGranted);
     }

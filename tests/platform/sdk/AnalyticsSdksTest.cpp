@@ -58,6 +58,18 @@ TEST(AnalyticsSdks, EverySdkWritesOneStampedJsonLinePerCall) {
     EXPECT_EQ(expected, Lines(sdks));
 }
 
+// A host writing a file for a long session keeps no records in memory; the lines still go out.
+TEST(AnalyticsSdks, WithoutKeptRecordsLinesStillGoOut) {
+    World world;
+    AnalyticsSdks& sdks = world.Require<AnalyticsSdks>();
+    int lines = 0;
+    sdks.Recorder().SetOutput([&](const std::string&) { ++lines; });
+    sdks.Recorder().SetKeepRecords(false);
+    sdks.AppMetrics().ReportEvent("game_start", {{"session_id", 1}});
+    EXPECT_EQ(1, lines);
+    EXPECT_TRUE(sdks.Recorder().Records().empty());
+}
+
 TEST(AnalyticsSdks, TheProductKeyIsNeverRecordedNorLogged) {
     World world;
     AnalyticsSdks& sdks = world.Require<AnalyticsSdks>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,14 +20,14 @@
 namespace mr {
 namespace {
 
-// The plain level scene opened on a saved game at `level` of `stage`.
+// A level scene (the plain one unless named) opened on a saved game at `level` of `stage`.
 struct StagedLevel {
-    StagedLevel(int level, int stage) {
+    StagedLevel(int level, int stage, const std::string& scene = "Level") {
         store.SetString("GameData", R"({"LevelData": {"LevelSerialNumber": )" +
                                         std::to_string(level) + R"(, "LevelNumber": )" +
                                         std::to_string(level) + R"(, "EnvironmentStageNumber": )" +
                                         std::to_string(stage) + "}}");
-        world.LoadSceneFileNow((DataFolder::Get() / "scenes" / "Level.json").string());
+        world.LoadSceneFileNow((DataFolder::Get() / "scenes" / (scene + ".json")).string());
         scenery = world.FindFirstActive<StageScenery>();
     }
 
@@ -83,23 +84,37 @@ TEST(StageScenery, TheSameLevelGetsTheSamePropsAndAnotherLevelOthers) {
     EXPECT_NE(first.PropCorners(), other.PropCorners());
 }
 
-// No prop reaches onto a road, on any stage.
+// Prop corners standing on any road of the level.
+int CornersOnRoads(const StagedLevel& level) {
+    int onRoad = 0;
+    const std::vector<Vec3> corners = level.PropCorners();
+    EXPECT_FALSE(corners.empty());
+    for (RoadMeshCreator* road : level.world.FindAll<RoadMeshCreator>()) {
+        const VertexPath& path = road->GetComponent<PathCreator>()->Path();
+        for (const Vec3& corner : corners) {
+            const Vec3 nearest = path.GetClosestPointOnPath(corner);
+            onRoad +=
+                glm::length(Vec2(corner.x - nearest.x, corner.z - nearest.z)) < road->RoadWidth();
+        }
+    }
+    return onRoad;
+}
+
+// No prop reaches onto a road, in every level's own scene on its stage and in the plain one.
 TEST(StageScenery, PropsKeepOffEveryRoad) {
+    for (int number = 1; number <= 20; ++number) {
+        const std::string scene = "Level" + std::to_string(number);
+        if (!std::filesystem::exists(DataFolder::Get() / "scenes" / (scene + ".json"))) {
+            continue;  // this level opens the plain scene
+        }
+        SCOPED_TRACE(scene);
+        StagedLevel level(number, (number - 1) / 5, scene);
+        ASSERT_NE(nullptr, level.scenery);
+        EXPECT_EQ(0, CornersOnRoads(level));
+    }
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage);
-        StagedLevel level(5 * stage + 3, stage);
-        std::vector<RoadMeshCreator*> roads = level.world.FindAll<RoadMeshCreator>();
-        ASSERT_FALSE(roads.empty());
-        int onRoad = 0;
-        for (const Vec3& corner : level.PropCorners()) {
-            for (RoadMeshCreator* road : roads) {
-                const Vec3 nearest =
-                    road->GetComponent<PathCreator>()->Path().GetClosestPointOnPath(corner);
-                const Vec2 apart(corner.x - nearest.x, corner.z - nearest.z);
-                onRoad += glm::length(apart) < road->RoadWidth();
-            }
-        }
-        EXPECT_EQ(0, onRoad);
+        EXPECT_EQ(0, CornersOnRoads(StagedLevel(5 * stage + 3, stage)));
     }
 }
 
