@@ -2,29 +2,60 @@
 # configures, builds, and then runs the game or the whole test suite.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
+# Compile jobs: one per core, as many as the free memory holds (scripts/jobs.sh); JOBS=N overrides.
+JOBS ?= $(shell ./scripts/jobs.sh)
+export JOBS
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev libgl-dev \
 	libimgui-dev libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev \
 	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
 	libbenchmark-dev clang-format libplplot-dev plplot-driver-cairo
 
-.PHONY: run test build deps configure format bench
+.PHONY: run test test-sanitize fuzz soak build build-game deps configure format bench
 
-run: build
+run: build-game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		echo "Opening the game window. Drag with the mouse (or a finger) to steer, click to tap;"; \
 		echo "close the window to quit (the game saves)."; \
 		$(BUILD_DIR)/monster-runner; \
 	else \
-		echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless game"; \
-		echo "(boot scene, then the saved level). For a picture: xvfb-run -a $(BUILD_DIR)/monster-runner screenshot --frames 120 --out shot.png"; \
-		$(BUILD_DIR)/monster-runner headless --frames 600; \
+		echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing level 1 headless with"; \
+		echo "the built-in input script data/input/FirstLevel.jsonl, in a throwaway saved game."; \
+		rm -f $(BUILD_DIR)/first-run.db*; \
+		$(BUILD_DIR)/monster-runner headless --frames 3600 --input data/input/FirstLevel.jsonl \
+			--narrate --store $(BUILD_DIR)/first-run.db; \
+		echo "To see it: xvfb-run -a $(BUILD_DIR)/monster-runner screenshot --frames 600 \
+--input data/input/FirstLevel.jsonl --out shot.png (then open shot.png)"; \
 	fi
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure -j2
 
+# The whole suite built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
+# (the sanitize preset); any report fails its test.
+test-sanitize: deps
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	@./scripts/build.sh sanitize
+	ctest --preset sanitize --output-on-failure -j2
+
+# Crash safety: the game killed 200 times at random moments of a long run, the store checked
+# after every kill (KillTest; the normal suite runs a few kills).
+soak: build
+	MR_KILL_COUNT=200 $(BUILD_DIR)/tests/monster-runner-tests --gtest_filter='KillTest.*'
+
+# The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./scripts/install-deps.sh clang libclang-rt-14-dev
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	@./scripts/build.sh fuzz fuzzers
+	@./scripts/fuzz.sh $(FUZZ_SECONDS)
+
 build: configure
-	cmake --build --preset $(PRESET)
+	@./scripts/build.sh $(PRESET)
+
+# The game alone, without the tests and benchmarks.
+build-game: configure
+	@MAKECMDGOALS_HINT=run ./scripts/build.sh $(PRESET) monster-runner
 
 configure: deps
 	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)

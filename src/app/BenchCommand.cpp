@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CliChecks.h"
 #include "app/CommandError.h"
 #include "app/TriggerBench.h"
 
@@ -20,9 +21,9 @@ void AddBenchCommand(CLI::App& app) {
     auto options = std::make_shared<Options>();
     CLI::App* triggers =
         bench->add_subcommand("triggers", "a sphere moved through a row of trigger boxes");
-    triggers->add_option("--count", options->Count, "trigger boxes")->check(CLI::PositiveNumber);
+    triggers->add_option("--count", options->Count, "trigger boxes")->check(WholeNumberFrom(1));
     triggers->add_option("--steps", options->Steps, "physics steps of 1/60 s")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     triggers->callback([options] {
         TriggerBenchResult r = RunTriggerBench(options->Count, options->Steps);
         std::cout << fmt::format("triggers {} steps {} entered {} exited {} us_per_step {:.2f}\n",

@@ -1,5 +1,7 @@
 #include "app/HeadlessCommand.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -7,8 +9,11 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/CliChecks.h"
 #include "app/CommandError.h"
+#include "app/GameStore.h"
 #include "app/HeadlessRunner.h"
+#include "app/Narrator.h"
 #include "app/Replays.h"
 #include "app/SessionOptions.h"
 #include "platform/core/World.h"
@@ -31,6 +36,7 @@ struct HeadlessOptions {
     std::string Input;
     std::string Scene;
     bool Trace = false;
+    bool Narrate = false;
     SessionOptions Session;
 };
 
@@ -42,7 +48,7 @@ void AddHeadlessCommand(CLI::App& app) {
     auto options = std::make_shared<HeadlessOptions>();
     headless->add_option("--frames", options->Frames, "Number of frames to run")
         ->required()
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumberFrom(0))
         ->type_name("N");
     headless
         ->add_option("--store", options->Store,
@@ -55,23 +61,26 @@ void AddHeadlessCommand(CLI::App& app) {
         ->add_option("--input", options->Input,
                      "Input script: JSON lines of frame and pointer state (default: no input); a "
                      "recorded session also brings its seed, date and store")
-        ->check(CLI::ExistingFile)
+        ->check(ExistingFileCheck())
         ->type_name("FILE");
     headless
         ->add_option("--scene", options->Scene,
                      "Scene file to open instead of the scene list's scene 0")
-        ->check(CLI::ExistingFile)
+        ->check(ExistingFileCheck())
         ->type_name("FILE");
     headless->add_flag("--trace", options->Trace,
                        "Print the run's trace: 't <frame> key=value ...' every 10 frames and "
                        "'e <frame> <event> key=value ...' lines");
+    headless->add_flag("--narrate", options->Narrate,
+                       "Tell the run in a player's words (gates, walls, coins, rage, the end) "
+                       "instead of printing its lines");
     options->Session.AddTo(*headless);
     headless->callback([headless, options] {
         try {
-            // Only warnings and errors reach stderr; stdout carries the run's lines.
-            Log::SetMinimumLevel(Log::Level::Warning);
             // The executable's own path is found through /proc, so no argv[0] is needed here.
             DataFolder::Set(ResolveDataDir(options->Data, nullptr));
+            // The input script is read before the store is opened: a broken script leaves no
+            // new store behind.
             std::unique_ptr<InputScript> script;
             if (!options->Input.empty()) {
                 script = InputScript::Load(options->Input);
@@ -108,7 +117,7 @@ void AddHeadlessCommand(CLI::App& app) {
             } else {
                 storePath = options->Store.empty() ? DefaultStorePath()
                                                    : std::filesystem::path(options->Store);
-                store = std::make_unique<SqliteKeyValueStore>(storePath);
+                store = OpenGameStore(storePath);
             }
             std::unique_ptr<EventsFile> events;
             HeadlessRunner runner(*store, seed, std::cout);
@@ -117,8 +126,23 @@ void AddHeadlessCommand(CLI::App& app) {
                 runner.SetInput(std::move(script));
             }
             runner.SetSceneFile(options->Scene);
-            runner.SetTrace(options->Trace);
-            runner.Run(options->Frames);
+            runner.SetTrace(options->Trace || options->Narrate);
+            Narrator narrator(std::cout);
+            if (options->Narrate) {
+                runner.SetLineSink([&narrator](const std::string& line) { narrator.Line(line); });
+            }
+            const int failed = runner.Run(options->Frames);
+            if (options->Narrate) {
+                narrator.Finish();
+            }
+            if (failed > 0) {
+                // The run went on in the old scene; for CI a level that cannot load is a
+                // failure.
+                throw CommandError(
+                    fmt::format("{} scene load(s) failed during the run (see the errors above)",
+                                failed),
+                    1);
+            }
         } catch (const CommandError&) {
             throw;
         } catch (const std::exception& e) {

@@ -9,7 +9,15 @@
 
 namespace mr {
 
-void HeadlessRunner::Run(int frames) {
+void HeadlessRunner::Emit(const std::string& line) {
+    if (_sink) {
+        _sink(line);
+    } else {
+        _out << line << "\n";
+    }
+}
+
+int HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
     world.SetSceneList(SceneList::LoadDefault());
     if (_setUp) {
@@ -21,11 +29,11 @@ void HeadlessRunner::Run(int frames) {
     }
     Subscription sceneLines =
         world.SceneActivated.Connect([this](int index, const std::string& name) {
-            _out << "scene " << index << " " << name << "\n";
+            Emit("scene " + std::to_string(index) + " " + name);
         });
     TraceWriter& trace = world.Require<TraceWriter>();
     if (_trace) {
-        trace.SetOutput([this](const std::string& line) { _out << line << "\n"; });
+        trace.SetOutput([this](const std::string& line) { Emit(line); });
     }
     if (_sceneFile.empty()) {
         world.LoadSceneNow(0);
@@ -36,8 +44,9 @@ void HeadlessRunner::Run(int frames) {
         world.Frame(FrameTime);
         trace.FrameEnded();
     }
-    _out << "frames " << frames << " scene " << world.ActiveSceneIndex() << "\n";
+    Emit("frames " + std::to_string(frames) + " scene " + std::to_string(world.ActiveSceneIndex()));
     world.Quit();
+    return world.FailedSceneLoads();
 }
 
 }  // namespace mr

@@ -30,6 +30,8 @@ public:
     void SetSceneFile(std::string file) { _sceneFile = std::move(file); }
     // Prints the run's trace (see TraceWriter) between the other lines.
     void SetTrace(bool trace) { _trace = trace; }
+    // Every line of the run goes here (without its newline) instead of to the stream.
+    void SetLineSink(std::function<void(const std::string&)> sink) { _sink = std::move(sink); }
 
     // The run's pointer comes from this source (an input script); without one it stays up.
     void SetInput(std::unique_ptr<IInputSource> input) { _input = std::move(input); }
@@ -37,15 +39,19 @@ public:
     // Called with the run's world before its first scene loads (the day, the events file).
     void SetWorldSetUp(std::function<void(World&)> setUp) { _setUp = std::move(setUp); }
 
-    void Run(int frames);
+    // Returns how many scene loads failed during the run (each logged as an error).
+    int Run(int frames);
 
 private:
+    void Emit(const std::string& line);
+
     IKeyValueStore& _store;
     uint64_t _seed;
     std::ostream& _out;
     std::unique_ptr<IInputSource> _input;
     std::string _sceneFile;
     bool _trace = false;
+    std::function<void(const std::string&)> _sink;
     std::function<void(World&)> _setUp;
 };
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/AppPaths.h"
+#include "app/CliChecks.h"
 #include "app/CommandError.h"
+#include "app/GameStore.h"
 #include "app/sim/BalanceReport.h"
 #include "app/sim/Simulation.h"
 #include "platform/log/Log.h"
@@ -101,7 +103,7 @@ void PlayRuns(const SimulateOptions& o, std::ostream& csv, Progress& progress) {
         // each start from a copy.
         std::unique_ptr<IKeyValueStore> store;
         if (o.Runs == 1 && !o.Store.empty()) {
-            store = std::make_unique<SqliteKeyValueStore>(fs::path(o.Store));
+            store = OpenGameStore(fs::path(o.Store));
         } else {
             store = StartingStore(o.Store);
         }
@@ -213,16 +215,16 @@ void AddSimulateCommand(CLI::App& app) {
     auto body = std::make_shared<std::string>();
     sim->add_option("--levels", o->Levels, "Levels to play in each game")
         ->required()
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->type_name("N");
     sim->add_option("--policy", o->Policy, "How the autoplayer plays")
         ->check(CLI::IsMember({"good", "careless", "idle"}));
     sim->add_option("--seed", o->Seed, "Seed of the first game")->type_name("S");
     sim->add_option("--runs", o->Runs, "Games to play, seeds S to S+R-1")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->type_name("R");
     sim->add_option("--jobs", o->Jobs, "Processes to spread the games over")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->type_name("J");
     sim->add_option("--store", o->Store, "Saved game to start from (default: a new game)")
         ->type_name("FILE");

@@ -35,6 +35,12 @@ Json ValueToJson(const IKeyValueStore::Value& value) {
         value);
 }
 
+// One line of JSON. Bytes that are not UTF-8 (a damaged text, kept aside as it was) show as
+// U+FFFD instead of failing the whole dump.
+std::string Shown(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Parses the whole text as a number of type T, or throws a usage error.
 template <class T>
 T ParseNumber(const std::string& text, const char* typeName) {
@@ -85,24 +91,24 @@ void AddStoreCommand(CLI::App& app) {
 
     AddAction(*store, "dump", "Print the whole store as one JSON object on one line",
               [](const std::filesystem::path& file) {
-                  SqliteKeyValueStore kv(file);
+                  SqliteKeyValueStore kv(file, SqliteKeyValueStore::Mode::ReadOnly);
                   Json all = Json::object();
                   for (const std::string& key : kv.Keys()) {
                       all[key] = ValueToJson(*kv.Get(key));
                   }
-                  std::cout << all.dump() << "\n";
+                  std::cout << Shown(all) << "\n";
               });
 
     auto getKey = std::make_shared<std::string>();
     AddAction(*store, "get", "Print the value of KEY as JSON",
               [getKey](const std::filesystem::path& file) {
-                  SqliteKeyValueStore kv(file);
+                  SqliteKeyValueStore kv(file, SqliteKeyValueStore::Mode::ReadOnly);
                   std::optional<IKeyValueStore::Value> value = kv.Get(*getKey);
                   if (!value) {
                       throw CommandError(
                           fmt::format("store get: no key '{}' in '{}'", *getKey, file.string()));
                   }
-                  std::cout << ValueToJson(*value).dump() << "\n";
+                  std::cout << Shown(ValueToJson(*value)) << "\n";
               })
         .add_option("KEY", *getKey, "Key")
         ->required();
@@ -133,7 +139,7 @@ void AddStoreCommand(CLI::App& app) {
     auto deleteKey = std::make_shared<std::string>();
     AddAction(*store, "delete", "Delete KEY",
               [deleteKey](const std::filesystem::path& file) {
-                  SqliteKeyValueStore kv(file);
+                  SqliteKeyValueStore kv(file, SqliteKeyValueStore::Mode::OpenExisting);
                   if (!kv.HasKey(*deleteKey)) {
                       throw CommandError(fmt::format("store delete: no key '{}' in '{}'",
                                                      *deleteKey, file.string()));
@@ -143,8 +149,9 @@ void AddStoreCommand(CLI::App& app) {
         .add_option("KEY", *deleteKey, "Key")
         ->required();
 
-    AddAction(*store, "clear", "Delete every key",
-              [](const std::filesystem::path& file) { SqliteKeyValueStore(file).DeleteAll(); });
+    AddAction(*store, "clear", "Delete every key", [](const std::filesystem::path& file) {
+        SqliteKeyValueStore(file, SqliteKeyValueStore::Mode::OpenExisting).DeleteAll();
+    });
 }
 
 }  // namespace mr

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/CliChecks.h"
 #include "app/CommandError.h"
+#include "app/GameStore.h"
 #include "app/Replays.h"
 #include "app/SessionOptions.h"
 #include "app/WindowHost.h"
@@ -45,7 +47,7 @@ void AddCommonOptions(CLI::App& command, WindowArgs& args, const std::string& st
         ->type_name("DIR");
     command
         .add_option("--scene", args.Scene, "Scene file to open instead of the scene list's scene 0")
-        ->check(CLI::ExistingFile)
+        ->check(ExistingFileCheck())
         ->type_name("FILE");
 }
 
@@ -67,8 +69,8 @@ std::unique_ptr<IKeyValueStore> OpenStore(const WindowArgs& args, bool defaultTo
     if (args.Store.empty() && defaultToMemory) {
         return std::make_unique<MemoryKeyValueStore>();
     }
-    return std::make_unique<SqliteKeyValueStore>(
-        args.Store.empty() ? DefaultStorePath() : std::filesystem::path(args.Store));
+    return OpenGameStore(args.Store.empty() ? DefaultStorePath()
+                                            : std::filesystem::path(args.Store));
 }
 
 // Runs a command body with the usual failure forms: wrong use exits 2, failures 1.
@@ -113,10 +115,10 @@ void AddPlay(CLI::App& app) {
     AddCommonOptions(app, *args, "Store file (default: $XDG_DATA_HOME/monster-runner/store.db)");
     session->AddTo(app);
     app.add_option("--frames", *frames, "Stop after N frames (default: when the window closes)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumberFrom(0))
         ->type_name("N");
     app.add_option("--input", *input, "Play this input script instead of the mouse")
-        ->check(CLI::ExistingFile)
+        ->check(ExistingFileCheck())
         ->type_name("FILE");
     app.add_flag("--trace", *trace, "Print the run's trace, as headless --trace");
     app.callback([&app, args, session, frames, input, trace] {
@@ -148,7 +150,7 @@ void AddScreenshot(CLI::App& app) {
     auto input = std::make_shared<std::string>();
     command->add_option("--frames", *frames, "Frames of 1/60 s to run")
         ->required()
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->type_name("N");
     command->add_option("--out", *out, "The PNG to write")->required()->type_name("FILE.png");
     command->add_option("--input", *input, "Input script (JSON lines), as for headless runs")
@@ -156,7 +158,6 @@ void AddScreenshot(CLI::App& app) {
     AddCommonOptions(*command, *args, "Store file (default: a fresh game in memory)");
     command->callback([args, frames, out, input] {
         Guarded([&] {
-            Log::SetMinimumLevel(Log::Level::Warning);
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
             std::unique_ptr<IInputSource> script = ScriptOf(*input);
             auto store = OpenStore(*args, true);
@@ -182,14 +183,13 @@ void AddBench(CLI::App& app) {
     auto frames = std::make_shared<int>(600);
     auto input = std::make_shared<std::string>();
     render->add_option("--frames", *frames, "Frames of 1/60 s to measure")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->type_name("N");
     render->add_option("--input", *input, "Input script (JSON lines), as for headless runs")
         ->type_name("FILE");
     AddCommonOptions(*render, *args, "Store file (default: a fresh game in memory)");
     render->callback([args, frames, input] {
         Guarded([&] {
-            Log::SetMinimumLevel(Log::Level::Warning);
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
             std::unique_ptr<IInputSource> script = ScriptOf(*input);
             auto store = OpenStore(*args, true);

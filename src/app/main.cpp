@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string>
 
 #include "app/BenchCommand.h"
 #include "app/CheckDataCommand.h"
@@ -10,9 +11,25 @@
 #include "app/SimulateCommand.h"
 #include "app/StoreCommand.h"
 #include "app/WindowCommand.h"
+#include "platform/log/Log.h"
 
 int main(int argc, char** argv) {
     CLI::App app("monster-runner");
+    // Only warnings and errors reach stderr unless asked; stdout carries a command's output.
+    mr::Log::SetMinimumLevel(mr::Log::Level::Warning);
+    std::string logLevel = "warning";
+    app.add_option("--log", logLevel, "Log lines shown on stderr from this level up")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
+        ->type_name("LEVEL")
+        ->each([](const std::string& level) {
+            using L = mr::Log::Level;
+            mr::Log::SetMinimumLevel(level == "debug"   ? L::Debug
+                                     : level == "info"  ? L::Info
+                                     : level == "error" ? L::Error
+                                                        : L::Warning);
+        });
+    // `monster-runner headless --log debug ...` works as well as before the sub-command.
+    app.fallthrough();
     mr::AddStoreCommand(app);
     mr::AddHeadlessCommand(app);
     mr::AddBenchCommand(app);

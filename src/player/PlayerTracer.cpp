@@ -39,7 +39,7 @@ void PlayerTracer::Keys(TraceLine& line) const {
     const Monster* monster = player->CurrentMonster();
     const IPlayerMoney* money = player->Money();
     line.Add("health", player->Health().CurrentValue())
-        .Add("monster", monster != nullptr ? monster->TypeName() : std::string_view("-"));
+        .Add("monster", monster != nullptr ? monster->DisplayName() : std::string("-"));
     if (money != nullptr) {
         line.Add("money", money->Value());
     } else {
@@ -61,7 +61,7 @@ void PlayerTracer::OnEvolved(Vec3) {
     _tracedMonster = monster;
     if (TraceWriter* trace = GetWorld().Find<TraceWriter>()) {
         trace->WriteEvent("monster_changed",
-                          [&](TraceLine& line) { line.Add("monster", monster->TypeName()); });
+                          [&](TraceLine& line) { line.Add("monster", monster->DisplayName()); });
     }
 }
 

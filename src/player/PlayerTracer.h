@@ -12,10 +12,10 @@ class Player;
 class TraceLine;
 
 // Feeds the run's trace with the player on its object: the sample keys health (the health's
-// value), monster (the current monster's kind), money (the balance, "-" before money is
+// value), monster (the current monster's display name), money (the balance, "-" before money is
 // installed) and body_y (the current body's world height, jumps included), and the events
-// `monster_changed monster=<kind>` when another body becomes the current one and `death` when
-// the player dies (once, though a dead player's health raises its death again on every hit).
+// `monster_changed monster=<display name>` when another body becomes the current one and `death`
+// when the player dies (once, though a dead player's health raises its death again on every hit).
 // Costs nothing when no host traces.
 class PlayerTracer : public Component {
     MR_COMPONENT(PlayerTracer)

@@ -105,7 +105,7 @@ TEST_F(FirstLevel, BootsIntoLevelOneAndEachGateTurnsTheRunnerIntoItsMonster) {
     ASSERT_EQ(0, run.Process.ExitCode) << run.Process.Out;
     EXPECT_NE(run.Process.Out.find("scene 1 Level1"), std::string::npos) << run.Process.Out;
     ASSERT_FALSE(run.Samples.empty());
-    EXPECT_EQ("Boy", run.Samples.front().Keys.at("monster"));
+    EXPECT_EQ("Runner", run.Samples.front().Keys.at("monster"));
 
     // One gate of each group, the first early on the first road, the second before the
     // walls of the second road; the groups are filled from the owned monsters, so the two
@@ -119,7 +119,7 @@ TEST_F(FirstLevel, BootsIntoLevelOneAndEachGateTurnsTheRunnerIntoItsMonster) {
     ASSERT_EQ(2u, changes.size());
     for (size_t i = 0; i < gates.size(); ++i) {
         const std::string kind = gates[i].Keys.at("monster");
-        EXPECT_NE("Boy", kind);
+        EXPECT_NE("Runner", kind);
         EXPECT_EQ(gates[i].Frame, changes[i].Frame);
         EXPECT_EQ(kind, changes[i].Keys.at("monster"));
         EXPECT_EQ(kind, run.SampleAfter(gates[i].Frame).Keys.at("monster"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,9 @@ TEST_F(HeadlessCommandTest, WrongUseAndFailuresExitWithAMessage) {
     const std::vector<Case> cases = {
         {{}, 2, "--frames"},
         {{"--frames", "-1"}, 2, "--frames"},
+        // Once a 300-digit range.
+        {{"--frames", "-5"}, 2, "-5 is not a whole number from 0 to 2147483647"},
+        {{"--frames", "1", "--input", _dir.Path().string()}, 2, "is a folder, not a file"},
         {{"--frames", "x"}, 2, "--frames"},
         {{"--frames", "1", "--data", (_dir.Path() / "none").string()}, 1, "none"},
     };
@@ -84,6 +89,27 @@ TEST_F(HeadlessCommandTest, WrongUseAndFailuresExitWithAMessage) {
         RunGameProcess({"headless", "--frames", "1", "--store", _dir.Path().string()}, true);
     EXPECT_EQ(1, run.ExitCode);
     EXPECT_NE(std::string::npos, run.Out.find(_dir.Path().string())) << run.Out;
+}
+
+// A level that cannot load left the run in the boot scene with exit 0, so CI never noticed a
+// broken level; the error names the file without the JSON library's codes.
+TEST_F(HeadlessCommandTest, LevelThatCannotLoadExitsWithOne) {
+    const std::filesystem::path data = _dir.Path() / "data";
+    std::filesystem::copy(MR_SOURCE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const std::filesystem::path level = data / "scenes" / "Level1.json";
+    std::ofstream(level, std::ios::trunc) << "{\"objects\": [";
+    ProcessResult run = Headless({"--frames", "3", "--data", data.string()}, true);
+    EXPECT_EQ(1, run.ExitCode) << run.Out;
+    EXPECT_NE(std::string::npos, run.Out.find(level.string() + ": not valid JSON")) << run.Out;
+    EXPECT_EQ(std::string::npos, run.Out.find("json.exception")) << run.Out;
+}
+
+// --scene with a file of the scene list runs it under its build index and name.
+TEST_F(HeadlessCommandTest, SceneFileOfTheListKeepsItsIndex) {
+    const std::string level = std::string(MR_SOURCE_DATA_DIR) + "/scenes/Level1.json";
+    ProcessResult run = Headless({"--frames", "1", "--scene", level});
+    EXPECT_EQ(0, run.ExitCode);
+    EXPECT_EQ("scene 1 Level1\nframes 1 scene 1\n", run.Out);
 }
 
 }  // namespace

@@ -66,12 +66,12 @@ TEST_F(LevelLoopTest, AWonLevelGoesThroughVictoryUnlockAndMultiplierToTheNextLev
             unlocked = e.Keys.at("monster");
         }
     }
-    // The beaten boss's family.
-    EXPECT_EQ(0u, unlocked.rfind("CinderHusk", 0)) << unlocked;
+    // The beaten boss's family, by its display name.
+    EXPECT_EQ("Cinder Husk", unlocked);
     // The level record advanced and was saved; the unlocked monster is owned.
     EXPECT_NE(std::string::npos, Stored("GameData").find("\\\"LevelNumber\\\":2,"))
         << Stored("GameData");
-    EXPECT_NE(std::string::npos, Stored("MonstersSaveSystem").find("\\\"" + unlocked + "\\\""));
+    EXPECT_NE(std::string::npos, Stored("MonstersSaveSystem").find("\\\"CinderHusk"));
 }
 
 }  // namespace

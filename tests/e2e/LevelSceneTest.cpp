@@ -61,7 +61,7 @@ TEST(LevelScene, RunStartsWithTheTapFollowsTheDragInTheLaneAndStopsAtTheFinisher
         EXPECT_GE(number(frame, "z"), lastZ) << frame;
         lastZ = number(frame, "z");
         EXPECT_EQ("20", keys.at("health")) << frame;
-        EXPECT_EQ("Boy", keys.at("monster")) << frame;
+        EXPECT_EQ("Runner", keys.at("monster")) << frame;
     }
     // The finisher at z = 70 stops the runner at its attack point, 3 units on: it stays there.
     EXPECT_NEAR(73.0f, number(1100, "z"), 0.1f);

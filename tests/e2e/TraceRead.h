@@ -34,10 +34,26 @@ inline std::vector<TraceEntry> ReadTrace(const std::string& out) {
         if (kind == "e") {
             words >> entry.Event;
         }
+        // key=value or key="a value" (display names hold spaces; \" and \\ escaped).
         std::string pair;
         while (words >> pair) {
             const size_t eq = pair.find('=');
-            entry.Keys[pair.substr(0, eq)] = pair.substr(eq + 1);
+            std::string value = pair.substr(eq + 1);
+            if (!value.empty() && value.front() == '"') {
+                std::string quoted = value.substr(1);
+                while (!(quoted.size() >= 1 && quoted.back() == '"' &&
+                         (quoted.size() < 2 || quoted[quoted.size() - 2] != '\\')) &&
+                       words.peek() != EOF) {
+                    std::string more;
+                    words >> more;
+                    quoted += " " + more;
+                }
+                value.clear();
+                for (size_t i = 0; i + 1 < quoted.size(); ++i) {
+                    value += quoted[i] == '\\' ? quoted[++i] : quoted[i];
+                }
+            }
+            entry.Keys[pair.substr(0, eq)] = value;
         }
         trace.push_back(std::move(entry));
     }

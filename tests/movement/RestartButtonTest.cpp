@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "TempDir.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 
@@ -22,8 +26,12 @@ TEST(RestartButton, AClickAsksForTheActiveSceneAgainByItsBuildIndex) {
     EXPECT_EQ(world.ActiveSceneIndex(), 1);
     EXPECT_EQ(world.FindObject("Restart"), nullptr);  // the scene was built anew
 
-    // A scene opened from a file has no build index: the click is refused in the log.
-    world.LoadSceneFileNow(std::string(MR_SOURCE_DATA_DIR) + "/scenes/Demo.json");
+    // A scene opened from a file outside the list has no build index: the click is refused
+    // in the log.
+    test::TempDir dir;
+    const std::filesystem::path outside = dir.Path() / "Demo.json";
+    std::filesystem::copy_file(std::string(MR_SOURCE_DATA_DIR) + "/scenes/Demo.json", outside);
+    world.LoadSceneFileNow(outside.string());
     SceneObject* again = world.CreateObject("Restart");
     Button* second = again->AddComponent<Button>();
     again->AddComponent<RestartButton>();

@@ -324,7 +324,7 @@ TEST(SqliteKeyValueStoreTest, RefusesFilesThatAreNotStores) {
         std::string Reason;
     };
     for (const Case& c : {Case{text, "not a database"}, Case{foreign, "another program"},
-                          Case{folder, "cannot open"}}) {
+                          Case{folder, "is a folder"}}) {
         try {
             SqliteKeyValueStore store(c.File);
             ADD_FAILURE() << c.File << " opened";

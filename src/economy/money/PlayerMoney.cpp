@@ -5,13 +5,16 @@
 #include <string>
 
 #include "platform/storage/IKeyValueStore.h"
+#include "platform/storage/StoredValues.h"
 #include "track/coins/Coin.h"
 
 namespace mr {
 namespace {
 
-bool SumOverflows(int a, int b) {
-    return b > 0 && a > std::numeric_limits<int>::max() - b;
+// Sums that stop at the int maximum: a balance that high takes more coins without growing,
+// instead of failing every coin.
+int SaturatedSum(int a, int b) {
+    return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b;
 }
 
 }  // namespace
@@ -20,7 +23,8 @@ PlayerMoney::PlayerMoney(IKeyValueStore& store) : _store(store) {
     if (!_store.HasKey(StoreKey)) {
         _store.SetInt(StoreKey, 0);
     }
-    _value = _store.GetInt(StoreKey);
+    // A balance of another type or below 0 is kept aside, not read as 0 and overwritten.
+    _value = ReadOwnedInt(_store, StoreKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 void PlayerMoney::Add(const Coin& coin) {
@@ -31,13 +35,8 @@ void PlayerMoney::Add(int value) {
     if (value < 0) {
         throw std::invalid_argument("New value is negative! You can use 'TrySpentMoney()'");
     }
-    if (SumOverflows(_value, value) || SumOverflows(_delta, value)) {
-        throw std::overflow_error("Money overflows: balance " + std::to_string(_value) +
-                                  ", level earnings " + std::to_string(_delta) + ", adding " +
-                                  std::to_string(value));
-    }
-    _value += value;
-    _delta += value;
+    _value = SaturatedSum(_value, value);
+    _delta = SaturatedSum(_delta, value);
     StoreAndNotify();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/save/GameData.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/JsonFields.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 namespace {
@@ -81,8 +82,8 @@ SavedGameText::ReadResult SavedGameText::Read(std::string_view text) {
     ReadResult result;
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        json = ParseJsonText(text);
+    } catch (const JsonTextError& e) {
         result.Failure = e.what();
         return result;
     }

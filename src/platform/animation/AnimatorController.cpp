@@ -1,14 +1,15 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/resources/DataFolder.h"
 #include "platform/resources/Resources.h"
 #include "platform/serialization/FieldCodecs.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 
@@ -358,20 +359,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (it != cache.end()) {
         return it->second;
     }
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         throw ResourceError(file.string() + ": no such animator \"" + name + "\"");
-    }
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw ResourceError(file.string() + ": " + e.what());
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->_name = name;
     controller->_fromFile = true;
-    AnimatorControllerReader(file.string(), *controller).Read(json);
+    try {
+        AnimatorControllerReader(file.string(), *controller).Read(ReadJsonFile(file, "animator"));
+    } catch (const ResourceError&) {
+        throw;
+    } catch (const Json::exception& e) {
+        throw ResourceError(file.string() + ": " + PlainJsonReason(e));
+    } catch (const std::exception& e) {
+        std::string what = e.what();
+        throw ResourceError(what.starts_with(file.string()) ? what : file.string() + ": " + what);
+    }
     cache.emplace(file.string(), controller);
     return controller;
 }

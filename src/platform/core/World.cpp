@@ -1,7 +1,9 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
@@ -44,6 +46,7 @@ void World::Frame(float deltaTime) {
         explicit InFrame(bool& flag) : Flag(flag) { Flag = true; }
         ~InFrame() { Flag = false; }
     } inFrame(_inFrame);
+    deltaTime = std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f;
     _time.BeginFrame(deltaTime);
     if (GameHeld()) {
         HeldFrame();
@@ -53,7 +56,7 @@ void World::Frame(float deltaTime) {
     RunPendingStarts();
 
     // Fixed steps catch up with the frame's time.
-    _fixedAccumulator += deltaTime;
+    _fixedAccumulator = std::min(_fixedAccumulator + deltaTime, double{MaxFixedCatchUp});
     const double step = _time.FixedDeltaTime();
     while (_fixedAccumulator + 1e-9 >= step) {
         _fixedAccumulator -= step;
@@ -202,6 +205,21 @@ void World::LoadSceneNow(int buildIndex) {
 void World::LoadSceneFileNow(const std::string& file) {
     RefuseInsideFrame("LoadSceneFileNow");
     std::filesystem::path path(file);
+    // A file of the scene list keeps its build index and name, as if loaded by number.
+    std::error_code error;
+    for (int i = 0; i < _sceneList.Count(); ++i) {
+        const SceneList::Entry& entry = _sceneList.At(i);
+        std::filesystem::path listed;
+        try {
+            listed = DataFolder::Resolve("scenes", entry.File, "");
+        } catch (const std::invalid_argument&) {
+            continue;  // an entry the list itself cannot load
+        }
+        if (std::filesystem::equivalent(listed, path, error)) {
+            ReplaceScene({i, entry.File, entry.Name});
+            return;
+        }
+    }
     ReplaceScene({-1, file, path.stem().string()});
 }
 
@@ -224,6 +242,7 @@ void World::RunSceneLoad() {
         ReplaceScene(scene);
     } catch (const std::exception& e) {
         // A broken scene file must not end the game: the current scene stays.
+        ++_failedSceneLoads;
         Log::Error("scene load of \"{}\" failed: {}", scene.Name, e.what());
     }
 }

@@ -102,9 +102,18 @@ public:
     // (build index, or -1 for a file outside the list; scene name).
     Event<int, const std::string&> SceneActivated;
 
+    // Scene loads requested during frames that failed (the old scene stayed); a host that
+    // must notice a broken level reads this.
+    int FailedSceneLoads() const { return _failedSceneLoads; }
+
     // --- frame ---
-    // One frame of `deltaTime` seconds, in the order written in its body. While a system holds
-    // the game (a full-screen ad), only the clock, the outside input and the drawing run.
+    // The fixed steps of one frame catch up with at most this much time: after a stall (a
+    // debugger, a suspended laptop) the next frame runs 16 steps, not one per 0.02 s of the
+    // pause; the rest of the pause is dropped from the simulation (app time still counts it).
+    static constexpr float MaxFixedCatchUp = 1.0f / 3.0f;
+    // One frame of `deltaTime` seconds (negative or not a finite number counts as 0), in the
+    // order written in its body. While a system holds the game (a full-screen ad), only the
+    // clock, the outside input and the drawing run.
     void Frame(float deltaTime);
     // The end of the app: every live component gets its quit notice, then everything is
     // destroyed with the usual notices. Throws std::logic_error inside a frame.
@@ -219,6 +228,7 @@ private:
     std::string _activeSceneName;
     std::string _activeSceneFile;
     double _fixedAccumulator = 0.0;
+    int _failedSceneLoads = 0;
     bool _inFrame = false;  // inside Frame: the component lists must not change under it
 
     int _buildDepth = 0;

@@ -8,10 +8,39 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/serialization/JsonText.h"
+
 namespace mr {
 namespace {
 
-using Json = nlohmann::json;
+// A pointer line is about 50 characters; a longer one is not an input script (a binary file,
+// /dev/zero), and reading on would fill memory.
+constexpr size_t MaxLineLength = 4096;
+
+// std::getline with a length cap; false at the end of the input.
+bool ReadLine(std::istream& in, std::string& line, int lineNumber, const std::string& name) {
+    line.clear();
+    std::istream::sentry ready(in, true);
+    if (!ready) {
+        return false;
+    }
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return true;
+        }
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() == MaxLineLength) {
+            throw std::runtime_error(fmt::format("{}: line {}: longer than {} characters", name,
+                                                 lineNumber, MaxLineLength));
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
 
 // Reads one line's members; throws std::invalid_argument with what is wrong.
 class LineReader {
@@ -145,7 +174,7 @@ std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::str
     std::string text;
     int lineNumber = 0;
     bool first = true;
-    while (std::getline(in, text)) {
+    while (ReadLine(in, text, lineNumber + 1, name)) {
         ++lineNumber;
         if (text.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
@@ -157,6 +186,9 @@ std::unique_ptr<InputScript> InputScript::Parse(std::istream& in, const std::str
             } catch (const Json::parse_error& e) {
                 throw std::invalid_argument(
                     fmt::format("not valid JSON (at character {})", e.byte));
+            } catch (const Json::exception& e) {
+                // A number beyond the range of a double ("1e400").
+                throw std::invalid_argument("not valid JSON: " + PlainJsonReason(e));
             }
             if (!line.is_object()) {
                 throw std::invalid_argument("expected a JSON object");

@@ -1,7 +1,6 @@
 #include "platform/scene/SceneBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
@@ -9,11 +8,29 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/JsonFields.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 namespace {
 
 constexpr int MaxTemplateDepth = 32;
+// Objects below objects, templates included: the builder recurses once per level. (One
+// file's JSON depth limit allows about 60; templates inside templates go further.)
+constexpr int MaxObjectDepth = 100;
+
+// Inside a catch block: a SceneFileError passes as it is; any other error (a JSON type or
+// range error, a component's own check) is thrown again as a SceneFileError naming the file.
+[[noreturn]] void RethrowNamingFile(const std::string& file) {
+    try {
+        throw;
+    } catch (const SceneFileError&) {
+        throw;
+    } catch (const Json::exception& e) {
+        throw SceneFileError(file + ": " + PlainJsonReason(e));
+    } catch (const std::exception& e) {
+        throw SceneFileError(file + ": " + e.what());
+    }
+}
 
 // Where the references of a piece of JSON are resolved from.
 struct Base {
@@ -164,7 +181,12 @@ public:
             }
             std::string outerFile = _file;
             _file = source->File().string();
+            if (++_objectDepth > MaxObjectDepth) {
+                Fail(parent, "objects nested deeper than " + std::to_string(MaxObjectDepth) +
+                                 " levels of templates and \"children\"");
+            }
             object = Node(source->Root(), parent, Base{nullptr, nullptr}, _file, depth + 1);
+            --_objectDepth;
             _file = outerFile;
             if (base.Root == nullptr && base.Scene == nullptr) {
                 // A template whose root is an instance of another: its references still
@@ -196,9 +218,14 @@ public:
             if (!node["children"].is_array()) {
                 Fail(object, "\"children\" must be an array");
             }
+            if (++_objectDepth > MaxObjectDepth) {
+                Fail(object, "objects nested deeper than " + std::to_string(MaxObjectDepth) +
+                                 " levels of \"children\"");
+            }
             for (const Json& child : node["children"]) {
                 Node(child, object, base, file, depth);
             }
+            --_objectDepth;
         }
         if (node.contains("overrides")) {
             Overrides(node["overrides"], *object, base, file);
@@ -352,6 +379,7 @@ private:
     World& _world;
     std::string _file;
     SceneObject* _first = nullptr;
+    int _objectDepth = 0;
     std::vector<SceneObject*> _roots;
     std::vector<FieldJob> _jobs;
 };
@@ -359,15 +387,11 @@ private:
 }  // namespace
 
 SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw SceneFileError(file.string() + ": cannot open the scene file");
-    }
     Json json;
     try {
-        json = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw SceneFileError(file.string() + ": " + e.what());
+        json = ReadJsonFile(file, "scene file");
+    } catch (const std::runtime_error& e) {
+        throw SceneFileError(e.what());
     }
     if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
         throw SceneFileError(file.string() + ": a scene is an object with an array \"objects\"");
@@ -386,7 +410,7 @@ SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& fi
     } catch (...) {
         _world.DestroyNow(std::vector<SceneObject*>(build.Roots()), {});
         _world.EndBuild(false);
-        throw;
+        RethrowNamingFile(file.string());
     }
     Built built;
     for (SceneObject* root : build.Roots()) {
@@ -425,7 +449,7 @@ SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,
             world.Destroy(partial);
         }
         world.EndBuild(false);
-        throw;
+        RethrowNamingFile(file);
     }
     world.EndBuild(true);
     return root;

@@ -1,24 +1,14 @@
 #include "platform/scene/SceneList.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/resources/DataFolder.h"
-#include "platform/serialization/JsonFloat.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 
 SceneList SceneList::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot open the scene list");
-    }
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
+    Json json = ReadJsonFile(file, "scene list");
     if (!json.is_array()) {
         throw std::runtime_error(file.string() + ": the scene list must be a JSON array");
     }

@@ -1,10 +1,11 @@
 #include "platform/scene/Template.h"
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/resources/DataFolder.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 
@@ -16,16 +17,11 @@ std::shared_ptr<const Template> Template::Load(const std::string& name) {
     if (auto it = cache.find(file.string()); it != cache.end()) {
         return it->second;
     }
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         throw std::runtime_error(file.string() + ": no such template \"" + name + "\"");
     }
-    Json root;
-    try {
-        root = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
+    Json root = ReadJsonFile(file, "template");
     if (!root.is_object()) {
         throw std::runtime_error(file.string() + ": a template is one object");
     }

@@ -4,6 +4,13 @@
 
 namespace mr {
 
+std::string detail::IndexStep(size_t i) {
+    std::string step = "[";
+    step += std::to_string(i);
+    step += ']';
+    return step;
+}
+
 void FieldCodec<Color>::Load(const Json& j, Color& c, LoadContext&) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();

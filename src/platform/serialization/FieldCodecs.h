@@ -43,9 +43,18 @@ void ReadFloats(const Json& json, float* out, const char* what) {
             throw FieldError(std::string("expected ") + what + ": element " + std::to_string(i) +
                              " is " + JsonKind(json[i]));
         }
-        out[i] = json[i].get<float>();
+        double wide = json[i].get<double>();
+        if (!std::isfinite(wide) || std::abs(wide) > static_cast<double>(FLT_MAX)) {
+            throw FieldError(std::string("expected ") + what + ": element " + std::to_string(i) +
+                             " is out of range for a float: " + json[i].dump());
+        }
+        out[i] = static_cast<float>(wide);
     }
 }
+
+// "[i]", the path step of an array element. Out of line: GCC 12 at -O3 reports a false
+// -Wrestrict when the concatenation is inlined into every vector codec.
+std::string IndexStep(size_t i);
 
 template <class T>
 std::string NameOfType() {
@@ -89,13 +98,20 @@ struct FieldCodec<int> {
 
 template <>
 struct FieldCodec<float> {
-    static Json Save(const float& v, SaveContext&) { return FloatToJson(v); }
+    // JSON has no NaN or infinity: such a value would be written as null and never read back
+    // as what it was, so it is refused and the record that holds it is not written.
+    static Json Save(const float& v, SaveContext&) {
+        if (!std::isfinite(v)) {
+            throw FieldError("cannot save " + std::to_string(v) + ": not a finite number");
+        }
+        return FloatToJson(v);
+    }
     static void Load(const Json& j, float& v, LoadContext&) {
         if (!j.is_number()) {
             throw FieldError(std::string("expected a number, got ") + detail::JsonKind(j));
         }
         double wide = j.get<double>();
-        if (std::abs(wide) > static_cast<double>(FLT_MAX)) {
+        if (!std::isfinite(wide) || std::abs(wide) > static_cast<double>(FLT_MAX)) {
             throw FieldError("number out of range for a float: " + j.dump());
         }
         v = static_cast<float>(wide);
@@ -193,7 +209,7 @@ struct FieldCodec<std::vector<T>> {
         }
         std::vector<T> items(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            c.PathStack.push_back("[" + std::to_string(i) + "]");
+            c.PathStack.push_back(detail::IndexStep(i));
             try {
                 FieldCodec<T>::Load(j[i], items[i], c);
             } catch (const FieldError& e) {

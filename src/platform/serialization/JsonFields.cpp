@@ -13,7 +13,14 @@ public:
 
 protected:
     void Visit(std::string_view name, FieldAccess& field) override {
-        _out[std::string(name)] = field.Save(_context);
+        try {
+            _out[std::string(name)] = field.Save(_context);
+        } catch (const FieldError& e) {
+            throw LocatedFieldError(std::string(name), e.what());
+        } catch (const LocatedFieldError& e) {
+            // Located further down (a member of a nested record).
+            throw LocatedFieldError(std::string(name) + "." + e.Path, e.Reason);
+        }
     }
 
 private:

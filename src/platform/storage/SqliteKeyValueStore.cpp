@@ -1,6 +1,7 @@
 #include "platform/storage/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -50,9 +51,19 @@ void SqliteKeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement)
     sqlite3_finalize(statement);
 }
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : _file(file) {
-    if (_file.has_parent_path()) {
-        std::error_code error;
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, Mode mode)
+    : _file(file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(_file, error);
+    if (std::filesystem::is_directory(status)) {
+        throw std::runtime_error(
+            fmt::format("key-value store '{}' is a folder, not a store file; pass --store FILE",
+                        _file.string()));
+    }
+    if (mode != Mode::CreateOrOpen && !std::filesystem::exists(status)) {
+        throw std::runtime_error(fmt::format("no key-value store at '{}'", _file.string()));
+    }
+    if (mode == Mode::CreateOrOpen && _file.has_parent_path()) {
         std::filesystem::create_directories(_file.parent_path(), error);
         if (error) {
             throw std::runtime_error(
@@ -60,9 +71,15 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : _f
                             error.message()));
         }
     }
+    // A reading connection still opens for writing when it may, but with query_only set:
+    // a read-only connection to a WAL file leaves a -wal and -shm file behind, while the last
+    // writable connection to close removes them.
+    const bool writable = access(_file.c_str(), W_OK) == 0;
+    const int flags = mode == Mode::CreateOrOpen ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : mode == Mode::OpenExisting || writable ? SQLITE_OPEN_READWRITE
+                                                               : SQLITE_OPEN_READONLY;
     sqlite3* db = nullptr;
-    int result =
-        sqlite3_open_v2(_file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int result = sqlite3_open_v2(_file.c_str(), &db, flags, nullptr);
     _db.reset(db);  // the handle needs closing even when opening failed
     if (result != SQLITE_OK) {
         Fail("cannot open it");
@@ -70,8 +87,22 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : _f
     sqlite3_extended_result_codes(_db.get(), 1);
     sqlite3_busy_timeout(_db.get(), kBusyTimeoutMs);
 
-    InitialiseOrCheckSchema();
-    SwitchToWal();
+    if (mode == Mode::ReadOnly) {
+        Execute("PRAGMA query_only = ON", "cannot make the connection read-only");
+        CheckReadable();
+    } else {
+        // SQLite quietly opens a write-protected file for reading only; the game would then
+        // fail at its first save, after the player has played.
+        if (sqlite3_db_readonly(_db.get(), "main") == 1) {
+            throw std::runtime_error(fmt::format(
+                "key-value store '{}' is read-only: make it writable, or pass --store with "
+                "another file",
+                _file.string()));
+        }
+        InitialiseOrCheckSchema();
+        SwitchToWal();
+    }
+    CheckIntegrity();
 
     _upsert = Prepare(
         "INSERT INTO entries (key, value) VALUES (?1, ?2) "
@@ -117,6 +148,32 @@ void SqliteKeyValueStore::InitialiseOrCheckSchema() {
     Execute("COMMIT", "cannot commit its set-up");
 }
 
+void SqliteKeyValueStore::CheckReadable() {
+    Statement query = Prepare("SELECT (SELECT application_id FROM pragma_application_id)");
+    if (sqlite3_step(query.get()) != SQLITE_ROW) {
+        Fail("cannot read its header");
+    }
+    if (sqlite3_column_int(query.get(), 0) != kApplicationId) {
+        throw std::runtime_error(
+            fmt::format("key-value store '{}' is not a monster-runner store", _file.string()));
+    }
+}
+
+void SqliteKeyValueStore::CheckIntegrity() {
+    // A quick check reads every page once: the store holds a few dozen keys, so this costs
+    // little and finds a truncated or overwritten file at open rather than at some later read.
+    Statement query = Prepare("PRAGMA quick_check");
+    int result = sqlite3_step(query.get());
+    if (result != SQLITE_ROW) {
+        Fail("cannot check it");
+    }
+    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+    if (verdict != "ok") {
+        throw DamagedError(
+            fmt::format("key-value store '{}' is damaged: {}", _file.string(), verdict));
+    }
+}
+
 void SqliteKeyValueStore::SwitchToWal() {
     Statement query = Prepare("PRAGMA journal_mode = WAL");
     if (sqlite3_step(query.get()) != SQLITE_ROW) {
@@ -150,8 +207,12 @@ SqliteKeyValueStore::Statement SqliteKeyValueStore::Prepare(const char* sql) {
 
 void SqliteKeyValueStore::Fail(const std::string& what) const {
     const char* reason = _db ? sqlite3_errmsg(_db.get()) : "out of memory";
-    throw std::runtime_error(
-        fmt::format("key-value store '{}': {}: {}", _file.string(), what, reason));
+    std::string message = fmt::format("key-value store '{}': {}: {}", _file.string(), what, reason);
+    const int code = _db ? sqlite3_errcode(_db.get()) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw DamagedError(message);
+    }
+    throw std::runtime_error(message);
 }
 
 template <class BindValue>

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/storage/IKeyValueStore.h"
 
@@ -17,9 +18,25 @@ namespace mr {
 // One connection per object, used from one thread.
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
-    // Creates the file and its missing parent folders. Throws std::runtime_error naming the
-    // file when it cannot be opened or is not a store of this game.
-    explicit SqliteKeyValueStore(const std::filesystem::path& file);
+    enum class Mode {
+        // Creates the file and its missing parent folders.
+        CreateOrOpen,
+        // A missing file is an error; nothing is created.
+        OpenExisting,
+        // For commands that only read: nothing is created, initialised or written.
+        ReadOnly,
+    };
+
+    // SQLite's damage reports at open (not a database, a malformed file): the file is
+    // unusable as it is, and the caller may keep it aside and start a fresh one.
+    class DamagedError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Throws DamagedError for a damaged file, std::runtime_error naming the file when it
+    // cannot be opened, is read-only (unless opened ReadOnly), or is not a store of this game.
+    explicit SqliteKeyValueStore(const std::filesystem::path& file, Mode mode = Mode::CreateOrOpen);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -52,6 +69,8 @@ private:
     void Execute(const char* sql, const char* what);
     Statement Prepare(const char* sql);
     void InitialiseOrCheckSchema();
+    void CheckReadable();
+    void CheckIntegrity();
     void SwitchToWal();
     // Binds the key and runs the upsert; `bindValue` binds parameter 2.
     template <class BindValue>

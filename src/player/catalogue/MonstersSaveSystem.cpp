@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/JsonFields.h"
+#include "platform/serialization/JsonText.h"
 #include "platform/storage/IKeyValueStore.h"
 #include "player/catalogue/MonstersDataBase.h"
 #include "player/monsters/Monster.h"
@@ -49,6 +50,11 @@ MonstersSaveSystem MonstersSaveSystem::Load(IKeyValueStore& store,
                                             std::shared_ptr<const MonstersDataBase> dataBase,
                                             std::shared_ptr<const LevelData> levelData) {
     MonstersSaveSystem record(store, dataBase, levelData);
+    if (dataBase->Data().empty()) {
+        // Without a catalogue (its file missing) the record would own nothing; stored, it
+        // would be taken for the player's and no gate would offer a monster again.
+        return record;
+    }
     std::optional<IKeyValueStore::Value> stored = store.Get(SaveKey);
     if (!stored) {
         record.Save();
@@ -62,7 +68,7 @@ MonstersSaveSystem MonstersSaveSystem::Load(IKeyValueStore& store,
             // Lenient, so a missing ID is noticed; the stored references are not relied on.
             LoadContext context;
             context.Lenient = true;
-            LoadFields(read, Json::parse(*text), context);
+            LoadFields(read, ParseJsonText(*text), context);
             std::erase_if(context.Problems, [](const std::string& problem) {
                 return problem.find("<Monster>k__BackingField") != std::string::npos ||
                        problem.starts_with("_dataBase");
@@ -70,11 +76,17 @@ MonstersSaveSystem MonstersSaveSystem::Load(IKeyValueStore& store,
             if (context.Problems.empty()) {
                 read._dataBaseReference = dataBase->ResourcePath();
                 read.Bind();
-                return read;
+                if (read.OwnsStartMonsters()) {
+                    return read;
+                }
+                failure = "it lacks start monsters of the catalogue";
+            } else {
+                failure = context.Problems.front();
             }
-            failure = context.Problems.front();
-        } catch (const Json::exception& e) {
+        } catch (const JsonTextError& e) {
             failure = e.what();
+        } catch (const Json::exception& e) {
+            failure = PlainJsonReason(e);
         } catch (const FieldError& e) {
             failure = e.what();
         }
@@ -100,6 +112,12 @@ void MonstersSaveSystem::Bind() {
     for (SaveMonsterData& entry : _unlocked) {
         entry._monster = &_dataBase->GetMonster(entry.ID());
     }
+}
+
+bool MonstersSaveSystem::OwnsStartMonsters() const {
+    return std::ranges::all_of(_dataBase->Data(), [this](const MonsterData& entry) {
+        return !entry.IsStartMonster() || Find(entry.ID()) != nullptr;
+    });
 }
 
 void MonstersSaveSystem::Save() {

@@ -34,8 +34,9 @@ public:
 
     // The stored record bound to `dataBase` through the entries' IDs (entries whose ID the
     // catalogue no longer has are left out); without one, a new record, saved at once. A
-    // stored text that cannot be read is kept under `UnreadableKey`, reported in one warning
-    // and replaced by a new record, saved at once.
+    // stored text that cannot be read or lacks a start monster is kept under `UnreadableKey`,
+    // reported in one warning and replaced by a new record, saved at once. With an empty
+    // catalogue nothing is read or saved.
     static MonstersSaveSystem Load(IKeyValueStore& store,
                                    std::shared_ptr<const MonstersDataBase> dataBase,
                                    std::shared_ptr<const LevelData> levelData);
@@ -73,6 +74,8 @@ public:
 private:
     // Binds read entries to the catalogue through their IDs.
     void Bind();
+    // Start monsters are always owned; a record without them was not written by the game.
+    bool OwnsStartMonsters() const;
     const SaveMonsterData* Find(int id) const;
     const SaveMonsterData* Find(const Monster* monster) const;
     size_t RandomIndex(Random& random) const;

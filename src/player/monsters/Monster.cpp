@@ -147,6 +147,10 @@ mr::MonsterScale& Monster::RequiredScale() const {
                            "\" needs a MonsterScale on the same object");
 }
 
+std::string Monster::DisplayName() const {
+    return View != nullptr && !View->Name.empty() ? View->Name : std::string(TypeName());
+}
+
 void Monster::ApplyMonsterFromGate(const Monster& monster) {
     mr::Player& player = RequiredPlayer();
     const std::type_info& kind = typeid(monster);

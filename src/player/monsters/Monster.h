@@ -118,6 +118,9 @@ public:
 
     // Set in the scene or on the catalogue template.
     std::shared_ptr<mr::MonsterView> View;
+    // The one name a player reads for this monster, in every form of its chain (traces,
+    // screens, the command line): its view's name, or its kind for a body without a view.
+    std::string DisplayName() const;
 
     void Fields(FieldVisitor& v) override;
     void Operations(OperationTable& table) override;

@@ -9,6 +9,7 @@
 #include "platform/sdk/AdMediation.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/storage/IKeyValueStore.h"
+#include "platform/storage/StoredValues.h"
 
 namespace mr {
 namespace {
@@ -50,6 +51,8 @@ void ADSManager::OnAwake() {
     if (world.HasStore()) {
         IKeyValueStore& store = world.Store();
         if (store.HasKey(LastIntTimeKey)) {
+            // Read first, so a value of the wrong type is kept aside before it is reset.
+            ReadOwnedFloat(store, LastIntTimeKey, 0.0f);
             store.SetFloat(LastIntTimeKey, 0.0f);
         }
         lastIntTime = store.GetFloat(LastIntTimeKey, 0.0f);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/resources/DataFolder.h"
+#include "platform/serialization/JsonText.h"
 
 namespace mr {
 namespace {
@@ -43,17 +43,7 @@ const AdsSettings::Environment AdsSettings::ProcessEnvironment = [](const char* 
 
 AdsSettings AdsSettings::Load(const Environment& environment) {
     const std::filesystem::path file = DataFolder::Resolve("settings", "ads", ".json");
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error("ads settings: cannot read " + file.string());
-    }
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& e) {
-        throw std::runtime_error("ads settings " + file.string() + ": " + e.what());
-    }
-    return Parse(json, file.string(), environment);
+    return Parse(ReadJsonFile(file, "ads settings"), file.string(), environment);
 }
 
 AdsSettings AdsSettings::Parse(const Json& file, std::string_view source,

@@ -1,6 +1,7 @@
 #include "track/enemies/EnemyPatrol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
@@ -63,19 +64,31 @@ Routine EnemyPatrol::Patrol() {
             }
             Tweens::LookAt(*this, GetTransform(), (*end)->GetTransform().Position(),
                            _rotationDuration);
-            while (*end && glm::distance(GetTransform().Position(),
-                                         (*end)->GetTransform().Position()) > ArriveDistance) {
+            bool walked = false;
+            while (*end && !Arrived((*end)->GetTransform().Position())) {
                 MoveTowards((*end)->GetTransform().Position());
+                walked = true;
+                co_await NextFrame();
+            }
+            if (!walked) {
+                // Ends closer than the arrival distance (or not finite numbers): the enemy
+                // stands; without this wait the loop would turn for ever inside one frame.
                 co_await NextFrame();
             }
         }
     }
 }
 
+bool EnemyPatrol::Arrived(const Vec3& point) const {
+    const float distance = glm::distance(GetTransform().Position(), point);
+    // A distance that is not a finite number never shrinks: count it as there.
+    return !std::isfinite(distance) || distance <= ArriveDistance;
+}
+
 void EnemyPatrol::MoveTowards(const Vec3& point) {
     const Vec3 offset = point - GetTransform().Position();
     const float distance = glm::length(offset);
-    if (distance <= 0.0f) {
+    if (!std::isfinite(distance) || distance <= 0.0f) {
         return;
     }
     // A step longer than the way left would overshoot and swing around the point for ever.

@@ -35,6 +35,7 @@ private:
     Routine Patrol();
     // One step towards `point`, never past it.
     void MoveTowards(const Vec3& point);
+    bool Arrived(const Vec3& point) const;
 
     ObjectRef<SceneObject> _pointA;
     ObjectRef<SceneObject> _pointB;

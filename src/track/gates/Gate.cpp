@@ -46,7 +46,7 @@ void Gate::OnTriggerEnter(Collider& other) {
                                player->GetObject().Path() + "\" has no current monster");
     }
     // Before the change, so a trace reads the pass and then the monster it brought.
-    GetWorld().Require<GameplayEvents>().GatePassed.Raise(std::string(monster->TypeName()));
+    GetWorld().Require<GameplayEvents>().GatePassed.Raise(monster->DisplayName());
     current->ApplyMonsterFromGate(*monster);
     Entered.Raise();
 }

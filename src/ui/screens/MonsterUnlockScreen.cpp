@@ -56,7 +56,7 @@ void MonsterUnlockScreen::Show() {
     }
     const MonsterView* view = monster->View.get();
     if (TextLabel* name = _monsterName.Get()) {
-        name->SetText(view != nullptr ? view->Name : std::string(monster->TypeName()));
+        name->SetText(monster->DisplayName());
     }
     SceneObject* root = _unlockMonsterSpawnRoot.Get();
     if (root != nullptr && view != nullptr && view->MonsterModel) {

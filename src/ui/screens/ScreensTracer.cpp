@@ -40,7 +40,7 @@ void ScreensTracer::OnEnable() {
     }
     for (MonsterUnlockScreen* screen : root.GetComponentsInChildren<MonsterUnlockScreen>(true)) {
         _subscriptions += screen->MonsterUnlocked.Connect(this, [this](const Monster& monster) {
-            Write("unlock", [&](TraceLine& line) { line.Add("monster", monster.TypeName()); });
+            Write("unlock", [&](TraceLine& line) { line.Add("monster", monster.DisplayName()); });
         });
     }
     for (UpgradesUI* panel : root.GetComponentsInChildren<UpgradesUI>(true)) {

@@ -15,7 +15,7 @@ class TraceLine;
 //   leaderboard score=<total> position=<rank>   a climb stopped and was stored
 //   reward amount=<money> factor=<multiplier>   the multiplier's reward paid
 //   upgrade id=health|money level=<n> price=<p> a level bought (price 0: by rewarded ad)
-//   unlock monster=<kind>                       a monster unlocked
+//   unlock monster=<name>                       a monster unlocked (its display name)
 // Costs nothing when no host traces.
 class ScreensTracer final : public Component {
     MR_COMPONENT(ScreensTracer)

@@ -2,9 +2,14 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "economy/money/PlayerMoney.h"
+#include "platform/log/Log.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 
 namespace mr {
@@ -96,11 +101,52 @@ TEST(PlayerMoney, RefusesBadAmountsWithoutChangingAnything) {
         EXPECT_STREQ(e.what(), "New value is negative! You can use 'TrySpentMoney()'");
     }
     EXPECT_THROW(b.money->TrySpent(-1), std::invalid_argument);
-    EXPECT_THROW(b.money->Add(INT_MAX), std::overflow_error);
     EXPECT_EQ(b.money->Value(), 105);
     EXPECT_EQ(b.money->Delta(), 5);
     EXPECT_EQ(b.Stored(), 105);
     EXPECT_TRUE(b.events.empty());
+}
+
+// At the int maximum every coin used to throw; now the balance and the earnings stop there
+// and each coin is still stored and announced.
+TEST(PlayerMoney, BalanceStopsAtTheIntMaximum) {
+    Balance b(INT_MAX - 2);
+    b.money->Add(5);
+    b.money->Add(INT_MAX);
+    EXPECT_EQ(b.money->Value(), INT_MAX);
+    EXPECT_EQ(b.money->Delta(), INT_MAX);
+    EXPECT_EQ(b.Stored(), INT_MAX);
+    EXPECT_EQ(b.events, (std::vector<int>{INT_MAX, INT_MAX}));
+}
+
+// A stored balance of the wrong type or below 0 was read as 0 and overwritten at the next
+// coin; now it is kept aside with one warning and the game starts from 0.
+TEST(PlayerMoney, UnreadableBalanceIsKeptAside) {
+    const std::vector<std::pair<IKeyValueStore::Value, std::string>> cases = {
+        {std::string("lots"), "lots"}, {2.5f, "2.5"}, {-3, "-3"}, {std::string(""), ""}};
+    for (const auto& [stored, shown] : cases) {
+        MemoryKeyValueStore store;
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>) {
+                    store.SetInt("PlayerMoney", v);
+                } else if constexpr (std::is_same_v<V, float>) {
+                    store.SetFloat("PlayerMoney", v);
+                } else {
+                    store.SetString("PlayerMoney", v);
+                }
+            },
+            stored);
+        LogCapture log;
+        PlayerMoney money(store);
+        EXPECT_EQ(money.Value(), 0) << shown;
+        EXPECT_EQ(store.GetInt("PlayerMoney", -1), 0) << shown;
+        EXPECT_EQ(store.GetString("PlayerMoney.unreadable", "none"), shown);
+        ASSERT_EQ(log.Lines().size(), 1u) << shown;
+        EXPECT_EQ(log.Lines()[0].Level, Log::Level::Warning);
+        EXPECT_NE(log.Lines()[0].Text.find("PlayerMoney.unreadable"), std::string::npos);
+    }
 }
 
 }  // namespace

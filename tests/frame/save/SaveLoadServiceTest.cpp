@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "frame/save/SaveLoadService.h"
 #include "frame/save/SavedGameText.h"
 #include "platform/log/Log.h"
+#include "platform/serialization/FieldContext.h"
 #include "platform/serialization/JsonFloat.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 
@@ -102,6 +104,24 @@ TEST_F(SaveLoadServiceTest, LoadOnAnEmptyStoreReturnsNothingAndWritesNothing) {
     EXPECT_TRUE(_store.Keys().empty());
 }
 
+// JSON has no NaN: a NaN float was saved as null and read back as the new-game value. Now
+// the save fails naming the member, and the last good save stays.
+TEST_F(SaveLoadServiceTest, NonFiniteFloatIsNeverSaved) {
+    _store.SetString("GameData", NewGameText);
+    std::shared_ptr<GameData> game = _service.Load();
+    ASSERT_NE(nullptr, game);
+    game->Upgrades.HealthUpgrade =
+        Upgrade(game->Upgrades.HealthUpgrade.Rule(), std::numeric_limits<float>::infinity());
+    _progress->SetGameData(game);
+    try {
+        _service.Save();
+        ADD_FAILURE() << "saved an infinite float";
+    } catch (const LocatedFieldError& e) {
+        EXPECT_EQ(e.Path, "Upgrades.HealthUpgrade._startValue");
+    }
+    EXPECT_EQ(NewGameText, _store.GetString("GameData"));
+}
+
 TEST_F(SaveLoadServiceTest, SaveWithoutARecordFails) {
     EXPECT_THROW(_service.Save(), std::logic_error);
     EXPECT_TRUE(_store.Keys().empty());
@@ -112,7 +132,10 @@ TEST_F(SaveLoadServiceTest, TextThatIsNoSavedGameLoadsAsNothing) {
     const std::string truncated = NewGameText.substr(0, NewGameText.size() / 2);
     for (const std::string& text :
          {std::string(""), std::string("not json"), truncated, std::string("[1,2]"),
-          std::string("42"), std::string("\"text\""), std::string("null")}) {
+          std::string("42"), std::string("\"text\""), std::string("null"),
+          // These escaped the reader and left the game on the boot scene at every launch.
+          std::string(R"({"LevelData": {"LevelNumber": 1e400}})"),
+          std::string(10000, '[') + std::string(10000, ']'), std::string("{\"\xff\": 1}")}) {
         _store.SetString("GameData", text);
         LogCapture log;
         EXPECT_EQ(nullptr, _service.Load()) << text;

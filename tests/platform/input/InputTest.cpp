@@ -81,6 +81,11 @@ TEST(InputScript, RefusesBadLinesWithTheirNumber) {
          "input.jsonl: line 2: the screen line must be the first line"},
         {"{\"screen\": [100, 0]}",
          "input.jsonl: line 1: \"screen\" must be [width, height] in whole pixels above 0"},
+        // A number beyond a double once escaped as a raw library error.
+        {good + "{\"frame\": 2, \"x\": 1e400, \"y\": 1, \"down\": true}",
+         "input.jsonl: line 2: not valid JSON: number overflow parsing '1e400'"},
+        // A line without an end (a binary file) is refused at its length cap.
+        {good + std::string(5000, ' '), "input.jsonl: line 2: longer than 4096 characters"},
         {"{\"frame\": 1, \"tap\": \"\"}",
          "input.jsonl: line 1: \"tap\" must be the name of a button"},
         {"{\"frame\": 1, \"tap\": \"Start\", \"x\": 1}",
@@ -95,6 +100,16 @@ TEST(InputScript, RefusesBadLinesWithTheirNumber) {
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), c.Message) << c.Text;
         }
+    }
+}
+
+// /dev/zero was read to 4 GB before the script gave up.
+TEST(InputScript, EndlessFileStopsAtTheFirstLongLine) {
+    try {
+        InputScript::Load("/dev/zero");
+        ADD_FAILURE() << "read /dev/zero";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "/dev/zero: line 1: longer than 4096 characters");
     }
 }
 

@@ -24,6 +24,19 @@ std::string Scene(const std::string& objects) {
     return R"({"objects": )" + objects + "}";
 }
 
+// `depth` levels of single children above `leaf`.
+std::string DeepChildren(int depth, const std::string& leaf = R"({"name": "Leaf"})") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    text += leaf;
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
 class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -133,6 +146,18 @@ TEST_F(SceneFileTest, BadSceneFilesAreRefusedNamingFileObjectAndField) {
          below(R"({"template": "Gun", "name": 5})"),
          {"\"name\" must be a string"}},
         {"malformed JSON", R"({"objects": [{"name": "A",)", {"parse error"}},
+        // These escaped as raw library errors without the file's name, or passed unchecked
+        // into the physics library, or overflowed the stack.
+        {"scale beyond a float",
+         below(R"({"name": "B", "scale": [1e39, 1, 1]})"),
+         {"object \"A/B\"", "scale", "out of range"}},
+        {"number beyond a double",
+         below(R"({"name": "B", "components": [{"type": "Probe", "_speed": 1e400}]})"),
+         {"not valid JSON", "number overflow"}},
+        {"JSON nested too deep",
+         below(R"({"name": "B", "components": [{"type": "Probe", "_speed": )" +
+               std::string(200, '[') + std::string(200, ']') + "}]}"),
+         {"nested deeper than 128"}},
         {"no objects array", R"({"things": []})", {"\"objects\""}},
     };
     for (const Case& c : cases) {
@@ -155,6 +180,23 @@ TEST_F(SceneFileTest, BadSceneFilesAreRefusedNamingFileObjectAndField) {
     }
 }
 
+// Objects nested through templates recursed until the stack overflowed (about 10,000 levels);
+// now the builder stops at its depth limit, naming the file it was reading.
+TEST_F(SceneFileTest, ObjectsNestedTooDeepAreRefused) {
+    data.Write("templates/Deep.json", DeepChildren(55));
+    auto file = data.Write("scenes/deep.json",
+                           Scene("[" + DeepChildren(50, R"({"template": "Deep"})") + "]"));
+    try {
+        world.LoadSceneFileNow(file.string());
+        ADD_FAILURE() << "no error";
+    } catch (const SceneFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Deep.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("deeper than 100 levels"), std::string::npos)
+            << e.what();
+    }
+    ASSERT_EQ(world.Roots().size(), 1u);
+}
+
 TEST_F(SceneFileTest, FailedDeferredLoadKeepsTheCurrentSceneAndLogs) {
     data.Write("scenes/broken.json", Scene(R"([{"name": "X", "components": [{"type": "Nope"}]}])"));
     data.Write("scenes/fine.json", Scene(R"([{"name": "Fine"}])"));
@@ -173,6 +215,7 @@ TEST_F(SceneFileTest, FailedDeferredLoadKeepsTheCurrentSceneAndLogs) {
         EXPECT_FALSE(world.HasPendingSceneLoad());
     }
     EXPECT_TRUE(log.Contains("broken.json"));
+    EXPECT_EQ(world.FailedSceneLoads(), 2);
     journal.clear();
     world.Frame(Frame60);
     EXPECT_EQ(journal, (Journal{"Current.Update", "Current.LateUpdate"}));

@@ -151,6 +151,15 @@ TEST(MonstersSaveSystem, OrdersByUnlockLevelKeepingTiesInListOrder) {
     EXPECT_EQ(o.Ids(record.ByUnlockLevel()), (Ids{1, 3, 5, 6, 8}));
 }
 
+// Without a catalogue the record owns nothing and is not stored, so a later run with the
+// catalogue still gets the start monsters.
+TEST(MonstersSaveSystem, WithoutACatalogueNothingIsStored) {
+    test::Ownership o;
+    o.catalogue = std::make_shared<MonstersDataBase>();
+    EXPECT_TRUE(o.Load().Unlocked().empty());
+    EXPECT_FALSE(o.store.HasKey("MonstersSaveSystem"));
+}
+
 struct DamagedCase {
     const char* name;
     std::function<void(IKeyValueStore&)> damage;
@@ -167,7 +176,9 @@ TEST_P(MonstersSaveSystemDamaged, IsKeptAsideAndReplacedByANewRecord) {
     MonstersSaveSystem record = o.Load();
     EXPECT_EQ(o.Ids(record.Unlocked()), (Ids{1, 3}));
     EXPECT_EQ(o.Ids(o.Load().Unlocked()), (Ids{1, 3})) << "the new record was saved";
-    EXPECT_EQ(o.store.GetString("MonstersSaveSystem.unreadable"), c.kept);
+    if (c.kept != nullptr) {
+        EXPECT_EQ(o.store.GetString("MonstersSaveSystem.unreadable"), c.kept);
+    }
     EXPECT_TRUE(log.Contains("monster ownership record \"MonstersSaveSystem\" is unreadable"));
 }
 
@@ -190,7 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"_unlocked": [{"<UnlockLevel>k__BackingField": 1,)"
                             R"( "<ID>k__BackingField": "one"}], "_dataBase": ""})");
             },
-            R"({"_unlocked": [{"<UnlockLevel>k__BackingField": 1, "<ID>k__BackingField": "one"}], "_dataBase": ""})"}),
+            R"({"_unlocked": [{"<UnlockLevel>k__BackingField": 1, "<ID>k__BackingField": "one"}], "_dataBase": ""})"},
+        // Saved once while the catalogue file was missing: accepted, it left the gates
+        // without a monster to offer for good.
+        DamagedCase{"Empty",
+                    [](IKeyValueStore& s) {
+                        s.SetString("MonstersSaveSystem", R"({"_unlocked":[],"_dataBase":""})");
+                    },
+                    R"({"_unlocked":[],"_dataBase":""})"},
+        DamagedCase{"NestedTooDeep",
+                    [](IKeyValueStore& s) {
+                        s.SetString("MonstersSaveSystem",
+                                    std::string(5000, '[') + std::string(5000, ']'));
+                    },
+                    nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,9 +51,9 @@ struct EnemyScene : test::TrapScene {
 };
 
 struct PatrolScene : EnemyScene {
-    PatrolScene() {
+    explicit PatrolScene(float bx = 36.0f) {
         NamedContext context;
-        for (const auto& [name, x] : {std::pair{"A", 30.0f}, std::pair{"B", 36.0f}}) {
+        for (const auto& [name, x] : {std::pair{"A", 30.0f}, std::pair{"B", bx}}) {
             SceneObject* end = rig.world.CreateObject(name);
             end->GetTransform().SetPosition(Vec3(x, 0.0f, 40.0f));
             context.Objects[name] = end;
@@ -94,6 +94,17 @@ TEST(EnemyPatrol, WalksFromAToBAndBackAtItsSpeedPerSixtieth) {
     EXPECT_LE(farthest, 36.0f + 1e-3f);
     EXPECT_LT(s.X(), 33.0f);  // on its way back to A
     EXPECT_TRUE(s.patrol->IsPatrolling());
+}
+
+// Ends that coincide (or lie closer than the arrival distance) once turned the patrol for
+// ever inside one frame: now the enemy stands at A, frame after frame.
+TEST(EnemyPatrol, StandsAtAWhenItsEndsCoincide) {
+    for (float bx : {30.0f, 30.01f}) {
+        PatrolScene s(bx);
+        s.rig.Frame(30);
+        EXPECT_NEAR(s.X(), 30.0f, 1e-3f) << bx;
+        EXPECT_TRUE(s.patrol->IsPatrolling()) << bx;
+    }
 }
 
 // Hit on its way from A to B: damage once, the patrol ends for good, its trigger goes off and
