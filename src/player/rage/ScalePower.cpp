@@ -39,7 +39,11 @@ void ScalePower::Hide() {
 std::string ScalePower::FactorText(float value) {
     char buffer[32];
     auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return "x" + std::string(buffer, written.ptr);
+    // Appended rather than `"x" + std::string(...)`, which GCC 12 at -O3 reports as a false
+    // -Wrestrict overlap.
+    std::string text = "x";
+    text.append(buffer, written.ptr);
+    return text;
 }
 
 void ScalePower::Start() {

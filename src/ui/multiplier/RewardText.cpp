@@ -64,7 +64,9 @@ Routine RewardText::Pop() {
     Tweens::Scale(*this, transform, _maxScale, _delay);
     co_await WaitSeconds(_delay);
     if (TextLabel* text = _text.Get()) {
-        text->SetText("+" + std::to_string(GetMoney()));
+        std::string shown = "+";
+        shown += std::to_string(GetMoney());
+        text->SetText(shown);
     }
     Tweens::Scale(*this, transform, 1.0f, _delay);
 }
