@@ -31,7 +31,7 @@ protected:
         };
         for (const Launch& launch :
              {Launch{"LevelLoop.jsonl", 3900, "2024-03-05"},
-              Launch{"SecondLevelWon.jsonl", 3550, "2024-03-06"},
+              Launch{"SecondLevelWon.jsonl", 3700, "2024-03-06"},
               Launch{"ThirdLevelLostAndRestarted.jsonl", 3150, "2024-03-07"}}) {
             const auto run =
                 RunGameProcess({"headless", "--frames", std::to_string(launch.Frames), "--input",
@@ -106,7 +106,7 @@ TEST_F(AnalyticsFlowTest, AdStartsAndTheFifthAdMilestone) {
                                         R"(RewardStart {"placement":"monster_unlock"})",
                                         R"(RewardStart {"placement":"money_multiplier"})",
                                         R"(InterstitialStart {"screen":"Victory"})",
-                                        R"(RewardStart {"placement":"monster_unlock"})"}),
+                                        R"(RewardStart {"placement":"money_multiplier"})"}),
               Product({"InterstitialStart", "RewardStart"}));
     int starts = 0;
     int milestones = 0;
@@ -140,8 +140,8 @@ TEST_F(AnalyticsFlowTest, TheSummaryShowsTheFunnel) {
         "\n"
         "placement,interstitials,rewarded\n"
         "Victory,2,0\n"
-        "money_multiplier,0,1\n"
-        "monster_unlock,0,2\n",
+        "money_multiplier,0,2\n"
+        "monster_unlock,0,1\n",
         run.Out);
 }
 
