@@ -86,9 +86,9 @@ TEST(KillTest, StoreSurvivesSigkillAtRandomMoments) {
     int lastLevel = 0;
     int killed = 0;
     for (int i = 0; i < kills; ++i) {
-        std::vector<std::string> args = {MR_EXECUTABLE, "headless", "--frames", "200000",
-                                         "--input", script, "--store", store.string(),
-                                         "--seed", std::to_string(i)};
+        std::vector<std::string> args = {
+            MR_EXECUTABLE, "headless", "--frames",     "200000", "--input",
+            script,        "--store",  store.string(), "--seed", std::to_string(i)};
         std::vector<char*> argv;
         for (std::string& a : args) {
             argv.push_back(a.data());

@@ -111,8 +111,8 @@ TEST(Simulate, TheReportGathersEveryPolicyRunIntoItsFolder) {
     for (const char* policy : {"good", "idle"}) {
         ASSERT_EQ(0, Simulate({"--levels", "1", "--policy", policy, "--report", report}).ExitCode);
     }
-    for (const char* file : {"good.csv", "idle.csv", "win_rate.png", "earnings.png",
-                             "health.png", "time.png"}) {
+    for (const char* file :
+         {"good.csv", "idle.csv", "win_rate.png", "earnings.png", "health.png", "time.png"}) {
         EXPECT_GT(std::filesystem::file_size(dir.Path() / "report" / file), 100u) << file;
     }
     std::ifstream html(dir.Path() / "report" / "index.html");
