@@ -18,6 +18,7 @@
 #include "app/CommandError.h"
 #include "app/GameStore.h"
 #include "app/sim/BalanceReport.h"
+#include "app/sim/LevelSums.h"
 #include "app/sim/Simulation.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
@@ -175,29 +176,7 @@ std::string PlayInJobs(const SimulateOptions& o, const fs::path& scratch) {
 
 // Per level: games played, won, mean time, coins and health at the finisher.
 void PrintSummary(const std::string& body, std::ostream& out) {
-    struct Sum {
-        int Played = 0, Won = 0;
-        double Time = 0, Coins = 0, Health = 0, Money = 0;
-    };
-    std::map<int, Sum> byLevel;
-    std::istringstream lines(body);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');) {
-            cells.push_back(cell);
-        }
-        if (cells.size() < 16) {
-            continue;
-        }
-        Sum& s = byLevel[std::stoi(cells[2])];
-        ++s.Played;
-        s.Won += cells[4] == "won" ? 1 : 0;
-        s.Time += std::stod(cells[5]);
-        s.Coins += std::stod(cells[6]);
-        s.Health += std::stod(cells[9]);
-        s.Money += std::stod(cells[12]);
-    }
+    const std::map<int, LevelSums> byLevel = SumByLevel(body);
     out << "level  played  won  win%   time  coins  health  money_after\n";
     for (const auto& [level, s] : byLevel) {
         out << fmt::format("{:5}  {:6}  {:3}  {:4.0f}  {:5.1f}  {:5.1f}  {:6.1f}  {:11.0f}\n",

@@ -10,44 +10,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/sim/LevelSums.h"
+
 namespace mr {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Per level: plays, wins and the means of a won or lost level's figures.
-struct LevelSums {
-    int Played = 0;
-    int Won = 0;
-    double Coins = 0.0;
-    double Health = 0.0;
-    double Time = 0.0;
-};
 using PolicyStats = std::map<int, LevelSums>;
-
-PolicyStats Summarise(const std::string& csv) {
-    PolicyStats stats;
-    std::istringstream lines(csv);
-    std::string line;
-    std::getline(lines, line);  // header
-    while (std::getline(lines, line)) {
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');) {
-            cells.push_back(cell);
-        }
-        if (cells.size() < 16) {
-            continue;
-        }
-        LevelSums& s = stats[std::stoi(cells[2])];
-        ++s.Played;
-        s.Won += cells[4] == "won" ? 1 : 0;
-        s.Time += std::stod(cells[5]);
-        s.Coins += std::stod(cells[6]);
-        s.Health += std::stod(cells[9]);
-    }
-    return stats;
-}
 
 struct Metric {
     const char* File;
@@ -156,7 +126,7 @@ void WriteBalanceReport(const fs::path& folder, const std::string& policy, const
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            PolicyStats stats = Summarise(text.str());
+            PolicyStats stats = SumByLevel(text.str());
             if (!stats.empty()) {
                 policies[entry.path().stem().string()] = std::move(stats);
             }
