@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -23,7 +24,7 @@ namespace {
 // comes back down from the rage height when the rage evolution ends.
 TEST(PlayerHealthDisplayInLevel, ShowsThePlayersHealthAboveTheRunnerFacingTheCamera) {
     MemoryKeyValueStore store;
-    World world({&store, 7});
+    World world(GameWorldOptions(&store, 7));
     world.SetSceneList(SceneList::LoadDefault());
     const auto script = std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() / "tests" / "e2e" /
                         "data" / "FirstLevel.jsonl";
