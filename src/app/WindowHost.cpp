@@ -143,9 +143,14 @@ void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
     _world.Quit();
 }
 
-WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource> input) {
+WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource> input, int skip) {
     UseScript(std::move(input));
     LoadFirstScene();
+    for (int i = 0; i < skip; ++i) {
+        PumpEvents(false);
+        _world.Frame(FixedFrameTime);
+        _window.Present();
+    }
     Timings total;
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);
