@@ -20,9 +20,14 @@ std::vector<Prototype*>& Live() {
 }  // namespace
 
 void Prototype::ReleaseShelves() {
-    for (Prototype* prototype : Live()) {
+    // Freeing a shelf can free other prototypes (templates its fields held), its own among
+    // them, which leave the list themselves: each is taken off before its shelf goes.
+    while (!Live().empty()) {
+        Prototype* prototype = Live().back();
+        Live().pop_back();
         prototype->_tree = {};
-        prototype->_shelf.reset();
+        std::unique_ptr<World> shelf = std::move(prototype->_shelf);
+        shelf.reset();
     }
 }
 
