@@ -10,6 +10,7 @@
 #include "app/FittedInput.h"
 #include "app/Replays.h"
 #include "app/SessionRecorder.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/core/Calendar.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
@@ -36,7 +37,7 @@ double Seconds(Clock::duration d) {
 }  // namespace
 
 WindowHost::WindowHost(IKeyValueStore& store, const WindowOptions& window, uint64_t seed)
-    : _window(window), _world({&store, seed}), _seed(seed) {
+    : _window(window), _world(GameWorldOptions(&store, seed)), _seed(seed) {
     _world.SetSceneList(SceneList::LoadDefault());
     auto renderer = std::make_unique<SceneRenderer>(_world, _window);
     _renderer = renderer.get();

@@ -7,6 +7,7 @@
 #include "economy/upgrades/UpgradeRule.h"
 #include "finisher/FinisherFightsConfiguration.h"
 #include "finisher/MultipliersConfiguration.h"
+#include "frame/boot/GameLayers.h"
 #include "movement/MovementSystem.h"
 #include "movement/segments/RoadSegment.h"
 #include "movement/segments/TransitionSegment.h"
@@ -204,7 +205,7 @@ void DataChecker::CheckTemplates() {
         // since they may need the scene the template is meant for; what the copy itself
         // refuses is the problem.
         MemoryKeyValueStore store;
-        World world({&store, 0});
+        World world(GameWorldOptions(&store, 0));
         SceneObject* shelf = world.CreateObject("Shelf");
         shelf->SetActive(false);
         try {
@@ -257,7 +258,7 @@ void DataChecker::CheckScene(int buildIndex, const std::string& file) {
         return;
     }
     MemoryKeyValueStore store;
-    World world({&store, 0});
+    World world(GameWorldOptions(&store, 0));
     // Errors a scene logs while it starts are problems of that scene, not of the checker.
     LogCapture capture;
     try {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -43,7 +44,7 @@ Vec2 OnPicture(const Camera& camera, const Vec3& point) {
 // picture throughout.
 TEST(PlayerHealthDisplayInLevel, ShowsThePlayersHealthClearOfTheRunnerFacingTheCamera) {
     MemoryKeyValueStore store;
-    World world({&store, 7});
+    World world(GameWorldOptions(&store, 7));
     world.SetSceneList(SceneList::LoadDefault());
     const auto script = std::filesystem::path(MR_SOURCE_DATA_DIR).parent_path() / "tests" / "e2e" /
                         "data" / "FirstLevel.jsonl";
