@@ -67,7 +67,7 @@ Played Play(const std::filesystem::path& script, int frames) {
 // fight and the won-level screens, then level 2 started, won the same way, and level 3 loaded.
 // The hint shows 0.8 s (48 frames) after the trigger; the taps begin before it.
 TEST(FinisherFlow, TwoLevelsWonInARowWithTheirOwnDamageAndHealth) {
-    const Played run = Play(Scripts / "TwoLevelsWon.jsonl", 7100);
+    const Played run = Play(Scripts / "TwoLevelsWon.jsonl", 7500);
     ASSERT_EQ(0, run.Process.ExitCode) << run.Process.Out;
     const std::vector<TraceEntry> finishers = run.Named("finisher");
     ASSERT_EQ(finishers.size(), 2u) << run.Process.Out;

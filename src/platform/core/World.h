@@ -141,6 +141,9 @@ public:
         }
         return nullptr;
     }
+    // A system holds the game (a full-screen ad over it): frames only pass time, take the
+    // outside input without showing it to the game, and draw.
+    bool GameHeld() const;
     // Adds a system made elsewhere (the window's renderer, a scripted input source).
     void AddSystem(std::unique_ptr<WorldSystem> system) { _systems.push_back(std::move(system)); }
 
@@ -171,7 +174,6 @@ private:
     };
 
     // A system holds the game: the frame only runs its clock, input and drawing.
-    bool GameHeld() const;
     void HeldFrame();
 
     // Lifecycle (WorldLifecycle.cpp).

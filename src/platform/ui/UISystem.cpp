@@ -202,6 +202,13 @@ void UISystem::SampleInput() {
     if (_world.Require<Screen>().Size() != _laidOutFor) {
         RebuildLayout();
     }
+    if (_world.GameHeld()) {
+        // The pointer is on the ad over the game: no control beneath hears it, and a press
+        // begun before the ad came up is not completed into a click after it.
+        _clickTarget = nullptr;
+        _upTarget = nullptr;
+        return;
+    }
     if (_input.PointerPressedThisFrame()) {
         Press(_input.PointerPosition());
     }

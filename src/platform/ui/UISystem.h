@@ -25,7 +25,8 @@ class Graphic;
 // canvas, skipping graphics below a canvas group that blocks no raycasts. A press tells the
 // pointer-down handlers found from that graphic up; a release tells the pointer-up handlers
 // of the press, and a click handler found again from the graphic under the release gets a
-// click only if it is the one found at the press.
+// click only if it is the one found at the press. While the world is held (a full-screen ad
+// over the game) the pointer reaches no control.
 class UISystem final : public WorldSystem {
 public:
     explicit UISystem(World& world);

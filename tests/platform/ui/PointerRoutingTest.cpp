@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "UiTestScene.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -209,6 +214,49 @@ TEST(PointerRouting, ButtonCentreFindsTheFirstUsableButtonOfAName) {
     EXPECT_EQ(ui.ButtonCentre("Ok"), Vec2(270.0f, 960.0f));
     EXPECT_EQ(ui.ButtonCentre("Gone"), std::nullopt);
     EXPECT_EQ(ui.ButtonCentre("Nothing"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mr
+
+namespace mr {
+namespace {
+
+// Holds the game while `Held` is set, as a full-screen ad does.
+class GameHolder final : public WorldSystem {
+public:
+    explicit GameHolder(World&) {}
+    bool Held = false;
+    bool HoldsGame() const override { return Held; }
+};
+
+TEST(PointerRouting, AHeldGameLetsNoTapThroughToTheControlsBeneath) {
+    struct Case {
+        const char* Name;
+        bool HeldAtPress, HeldAtRelease;
+    };
+    const Case cases[] = {{"tap on the ad", true, true},
+                          {"press before the ad, release on it", false, true},
+                          {"press on the ad, release after it", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::UiTestScene scene;
+        auto& holder = scene.world.Require<GameHolder>();
+        SceneObject* object =
+            scene.Element(scene.canvas, "Unlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+        object->AddComponent<Image>();
+        int clicks = 0;
+        Subscription count = object->AddComponent<Button>()->OnClick.Connect([&] { ++clicks; });
+        std::istringstream in(R"({"frame": 1, "x": 540, "y": 960, "down": true}
+{"frame": 3, "x": 540, "y": 960, "down": false}
+)");
+        scene.world.Require<Input>().SetSource(InputScript::Parse(in, "test"));
+        for (int frame = 0; frame < 5; ++frame) {
+            holder.Held = frame < 3 ? c.HeldAtPress : c.HeldAtRelease;
+            scene.world.Frame(1.0f / 60.0f);
+        }
+        EXPECT_EQ(0, clicks);
+    }
 }
 
 }  // namespace
