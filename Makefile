@@ -14,7 +14,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libglew-dev
 	libfmt-dev libspdlog-dev libstb-dev xvfb xauth mesa-utils fonts-dejavu-core libgtest-dev \
 	libbenchmark-dev clang-format libplplot-dev plplot-driver-cairo
 
-.PHONY: run test test-sanitize fuzz soak build build-game deps configure format bench
+.PHONY: run test test-sanitize test-sanitize-engine fuzz soak soak-levels build build-game deps configure format bench
 
 run: build-game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -41,10 +41,29 @@ test-sanitize: deps
 	@./scripts/build.sh sanitize
 	ctest --preset sanitize --output-on-failure -j2
 
+# The engine's suite alone (tests/platform: the scene, template, resource, saved-value and
+# input readers and the engine under them) under the same sanitizers; it builds only the engine
+# layer, so it fits the CI run, which also runs the whole suite without sanitizers.
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+test-sanitize-engine: deps
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	@MAKECMDGOALS_HINT=test-sanitize-engine ./scripts/build.sh sanitize monster-runner-engine-tests
+	$(SANITIZE_ENV) build/sanitize/tests/monster-runner-engine-tests --gtest_brief=1
+
 # Crash safety: the game killed 200 times at random moments of a long run, the store checked
 # after every kill (KillTest; the normal suite runs a few kills).
 soak: build
 	MR_KILL_COUNT=200 $(BUILD_DIR)/tests/monster-runner-tests --gtest_filter='KillTest.*'
+
+# Memory over a long game: the autoplayer plays SOAK_LEVELS consecutive levels in the sanitized
+# build; the peak memory after them must stay within 10 % of the peak after the first 100.
+SOAK_LEVELS ?= 1000
+soak-levels: deps
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	@MAKECMDGOALS_HINT=soak-levels ./scripts/build.sh sanitize monster-runner
+	./scripts/soak_levels.sh $(SOAK_LEVELS)
 
 # The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds.
 FUZZ_SECONDS ?= 60
