@@ -4,7 +4,10 @@
 
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
+#include "platform/scene/Prototype.h"
+#include "platform/scene/SceneShell.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TreeClone.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/JsonFields.h"
@@ -50,31 +53,6 @@ public:
     explicit Resolver(const Base& base) : _base(base) {}
 
     SceneObject* ResolveObject(const Json& reference) override {
-        // The two object forms below come from copies of live trees (Describe).
-        if (reference.is_object() && reference.contains("handle")) {
-            const Json& h = reference["handle"];
-            if (!h.is_array() || h.size() != 2 || !h[0].is_number_unsigned() ||
-                !h[1].is_number_unsigned()) {
-                throw FieldError("a handle reference is [index, generation]");
-            }
-            Handle handle{h[0].get<uint32_t>(), h[1].get<uint32_t>()};
-            auto* object = dynamic_cast<SceneObject*>(HandleTable::Resolve(handle));
-            if (object == nullptr) {
-                throw FieldError("the referenced object no longer exists");
-            }
-            return object;
-        }
-        if (reference.is_object() && reference.contains("copyPath") && _base.Root) {
-            SceneObject* at = _base.Root;
-            for (const Json& index : reference["copyPath"]) {
-                int i = index.is_number_integer() ? index.get<int>() : -1;
-                if (i < 0 || i >= at->GetTransform().ChildCount()) {
-                    throw FieldError("no child " + index.dump() + " below \"" + at->Path() + "\"");
-                }
-                at = &at->GetTransform().Child(i)->GetObject();
-            }
-            return at;
-        }
         if (!reference.is_string()) {
             throw FieldError(std::string("expected an object path, got ") + reference.type_name());
         }
@@ -102,45 +80,11 @@ private:
     Base _base;
 };
 
-class Describer final : public SaveContext {
-public:
-    explicit Describer(SceneObject& root) : _root(root) {}
-
-    Json ObjectReference(const SceneObject& target) override {
-        // Objects about to be destroyed are left out of the copy, so a reference to one (or
-        // to anything below one) stays a reference to the original, which soon reads as null.
-        bool inCopy = target.GetTransform().IsChildOf(_root.GetTransform());
-        for (const Transform* t = &target.GetTransform(); inCopy && t != &_root.GetTransform();
-             t = t->Parent()) {
-            inCopy = !t->GetObject().IsDestroyRequested();
-        }
-        if (!inCopy) {
-            Handle h = target.GetHandle();
-            return Json{{"handle", Json::array({h.Index, h.Generation})}};
-        }
-        // Child indices in the copy, which has no doomed siblings.
-        std::vector<int> indices;
-        for (const Transform* t = &target.GetTransform(); t != &_root.GetTransform();
-             t = t->Parent()) {
-            int index = 0;
-            for (const Transform* sibling : t->Parent()->Children()) {
-                if (sibling == t) {
-                    break;
-                }
-                index += sibling->GetObject().IsDestroyRequested() ? 0 : 1;
-            }
-            indices.push_back(index);
-        }
-        std::reverse(indices.begin(), indices.end());
-        return Json{{"copyPath", indices}};
-    }
-
-private:
-    SceneObject& _root;
-};
-
 const char* const NodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
                                 "scale", "components", "children", "template", "overrides"};
+// What an override without a component type may set ("object" names its target).
+const char* const OverridableProperties[] = {"object", "position", "rotation",
+                                             "scale",  "layer",    "active"};
 
 class Build {
 public:
@@ -315,39 +259,112 @@ public:
         }
     }
 
+    std::string OverridePath(const Json& entry, const SceneObject* at) const {
+        if (!entry.is_object()) {
+            Fail(at, "each override must be a JSON object");
+        }
+        if (entry.contains("object") && !entry["object"].is_string()) {
+            Fail(at, "override: \"object\" must be a path string");
+        }
+        return entry.value("object", "");
+    }
+
+    SceneObject* FindFromRoots(const std::string& path) const {
+        size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (SceneObject* root : _roots) {
+            if (root->Name() == first) {
+                return slash == std::string::npos ? root : root->Find(path.substr(slash + 1));
+            }
+        }
+        return nullptr;
+    }
+
+    // One override: with "type", fields of that component of `target`; without, the object's
+    // own position, rotation, scale, layer or active flag. A replacing override's fields are
+    // taken out of what was read for the component before, so the old value is never read (a
+    // shell's reference to an object the scene names otherwise need not exist).
+    void Override(const Json& entry, SceneObject& target, const Base& base, const std::string& file,
+                  bool replacing = false) {
+        if (!entry.contains("type")) {
+            for (auto it = entry.begin(); it != entry.end(); ++it) {
+                if (std::find(std::begin(OverridableProperties), std::end(OverridableProperties),
+                              it.key()) == std::end(OverridableProperties)) {
+                    Fail(&target, "override: unknown member \"" + it.key() +
+                                      "\" (an override without \"type\" sets position, "
+                                      "rotation, scale, layer or active)");
+                }
+            }
+            ObjectProperties(entry, target);
+            return;
+        }
+        if (!entry["type"].is_string()) {
+            Fail(&target, "override: \"type\" must be a component type name");
+        }
+        std::string type = entry["type"].get<std::string>();
+        Component* component = nullptr;
+        for (const auto& c : target.Components()) {
+            if (c->TypeName() == type) {
+                component = c.get();
+                break;
+            }
+        }
+        if (component == nullptr) {
+            Fail(&target, "override: no component \"" + type + "\"");
+        }
+        Json fields = entry;
+        fields.erase("type");
+        fields.erase("object");
+        if (replacing) {
+            for (FieldJob& earlier : _jobs) {
+                if (earlier.Target.Get() == component) {
+                    for (auto it = fields.begin(); it != fields.end(); ++it) {
+                        earlier.Fields.erase(it.key());
+                    }
+                }
+            }
+        }
+        _jobs.push_back({component, std::move(fields), base, file});
+    }
+
     void Overrides(const Json& overrides, SceneObject& instance, const Base& base,
                    const std::string& file) {
         if (!overrides.is_array()) {
             Fail(&instance, "\"overrides\" must be an array");
         }
         for (const Json& entry : overrides) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                Fail(&instance, "each override needs a string member \"type\"");
-            }
-            if (entry.contains("object") && !entry["object"].is_string()) {
-                Fail(&instance, "override: \"object\" must be a path string");
-            }
-            std::string path = entry.value("object", "");
+            std::string path = OverridePath(entry, &instance);
             SceneObject* target = path.empty() ? &instance : instance.Find(path);
             if (target == nullptr) {
                 Fail(&instance, "override: no object \"" + path + "\" in the template");
             }
-            std::string type = entry["type"].get<std::string>();
-            Component* component = nullptr;
-            for (const auto& c : target->Components()) {
-                if (c->TypeName() == type) {
-                    component = c.get();
-                    break;
-                }
-            }
-            if (component == nullptr) {
-                Fail(target, "override: no component \"" + type + "\"");
-            }
-            Json fields = entry;
-            fields.erase("type");
-            fields.erase("object");
-            _jobs.push_back({component, std::move(fields), base, file});
+            Override(entry, *target, base, file);
         }
+    }
+
+    // The overrides of a scene file, after all its roots are built: "object" is a path from
+    // the scene's roots, into the shell's objects and the scene's own alike.
+    void SceneOverrides(const Json& overrides, const std::string& file) {
+        _file = file;
+        for (const Json& entry : overrides) {
+            std::string path = OverridePath(entry, nullptr);
+            SceneObject* target = FindFromRoots(path);
+            if (target == nullptr) {
+                throw SceneFileError(_file + ": object \"" + path +
+                                     "\": override: no such object in the scene");
+            }
+            Base scene;
+            scene.Scene = &_roots;
+            Override(entry, *target, scene, file, true);
+        }
+    }
+
+    // Builds one root object of a scene, whose errors name `file`.
+    void SceneRoot(const Json& node, const std::string& file) {
+        _file = file;
+        Base scene;
+        scene.Scene = &_roots;
+        Node(node, nullptr, scene, file, 0);
     }
 
     void LoadFieldsOfAll() {
@@ -393,18 +410,16 @@ SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& fi
     } catch (const std::runtime_error& e) {
         throw SceneFileError(e.what());
     }
-    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
-        throw SceneFileError(file.string() + ": a scene is an object with an array \"objects\"");
-    }
     _world.BeginBuild();
     const size_t mark = _world._buildComponents.size();
     Build build(_world, file.string());
     try {
-        Base scene{nullptr, nullptr};
-        for (const Json& node : json["objects"]) {
-            Base base = scene;
-            base.Scene = &build.Roots();
-            build.Node(node, nullptr, base, file.string(), 0);
+        SceneLayout layout = SceneLayout::Of(json, file.string());
+        for (const SceneLayout::Root& root : layout.Roots()) {
+            build.SceneRoot(*root.Node, root.File);
+        }
+        if (layout.Overrides() != nullptr) {
+            build.SceneOverrides(*layout.Overrides(), file.string());
         }
         build.LoadFieldsOfAll();
     } catch (...) {
@@ -455,54 +470,54 @@ SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,
     return root;
 }
 
+SceneObject* SceneBuilder::BuildWithoutNotices(const Json& node, const std::string& file,
+                                               std::vector<Component*>& attached) {
+    _world.BeginBuild();
+    const size_t mark = _world._buildComponents.size();
+    Build build(_world, file);
+    SceneObject* root = nullptr;
+    try {
+        root = build.Node(node, nullptr, Base{}, file, 0);
+        build.LoadFieldsOfAll();
+    } catch (...) {
+        _world.DestroyNow(std::vector<SceneObject*>(build.Roots()), {});
+        _world.EndBuild(false);
+        RethrowNamingFile(file);
+    }
+    auto& pending = _world._buildComponents;
+    attached.assign(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+    _world.EndBuild(false);
+    return root;
+}
+
 SceneObject* SceneBuilder::Instantiate(const Template& source, SceneObject* parent) {
-    return BuildOne(source.Root(), parent, source.File().string());
+    const Prototype* prototype = nullptr;
+    try {
+        prototype = &source.GetPrototype();
+    } catch (const SceneFileError&) {
+        // A broken template is built in place instead, so that its error names the objects
+        // where this copy was asked for, and fails as it always did, leaving nothing behind.
+        return BuildOne(source.Root(), parent, source.File().string());
+    }
+    return Clone(prototype->Tree(), parent, source.File().string());
 }
 
 SceneObject* SceneBuilder::Copy(SceneObject& original, SceneObject* parent) {
-    return BuildOne(Describe(original), parent, "copy of " + original.Path());
+    return Clone(TreeClone::OfLiveTree(original), parent, "copy of " + original.Path());
 }
 
-Json SceneBuilder::Describe(SceneObject& root) {
-    Describer context(root);
-    auto describe = [&](auto& self, SceneObject& object) -> Json {
-        const Transform& t = object.GetTransform();
-        Quat r = t.LocalRotation();
-        Json node = {
-            {"name", object.Name()},
-            {"active", object.ActiveSelf()},
-            {"layer", object.Layer()},
-            {"position",
-             Json::array({FloatToJson(t.LocalPosition().x), FloatToJson(t.LocalPosition().y),
-                          FloatToJson(t.LocalPosition().z)})},
-            {"rotation",
-             Json::array({FloatToJson(r.x), FloatToJson(r.y), FloatToJson(r.z), FloatToJson(r.w)})},
-            {"scale", Json::array({FloatToJson(t.LocalScale().x), FloatToJson(t.LocalScale().y),
-                                   FloatToJson(t.LocalScale().z)})},
-        };
-        Json components = Json::array();
-        for (const auto& c : object.Components()) {
-            if (c->IsDestroyRequested()) {
-                continue;
-            }
-            Json entry = {{"type", std::string(c->TypeName())}, {"enabled", c->Enabled()}};
-            Json fields = SaveFields(*c, context);
-            for (auto it = fields.begin(); it != fields.end(); ++it) {
-                entry[it.key()] = it.value();
-            }
-            components.push_back(std::move(entry));
-        }
-        node["components"] = std::move(components);
-        Json children = Json::array();
-        for (Transform* child : t.Children()) {
-            if (!child->GetObject().IsDestroyRequested()) {
-                children.push_back(self(self, child->GetObject()));
-            }
-        }
-        node["children"] = std::move(children);
-        return node;
-    };
-    return describe(describe, root);
+SceneObject* SceneBuilder::Clone(const TreeClone& tree, SceneObject* parent,
+                                 const std::string& file) {
+    _world.BeginBuild();
+    SceneObject* root = nullptr;
+    try {
+        root = tree.Build(_world, parent);
+    } catch (...) {
+        _world.EndBuild(false);
+        RethrowNamingFile(file);
+    }
+    _world.EndBuild(true);
+    return root;
 }
 
 }  // namespace mr
