@@ -19,6 +19,7 @@ void HeadlessRunner::Emit(const std::string& line) {
 
 int HeadlessRunner::Run(int frames) {
     World world({&_store, _seed});
+    world.SetDrawn(false);
     world.SetSceneList(SceneList::LoadDefault());
     if (_setUp) {
         _setUp(world);

@@ -88,6 +88,7 @@ struct LevelWatch {
 std::vector<LevelRow> Simulation::Play(int levels) {
     std::vector<LevelRow> rows;
     World world({&_store, _seed});
+    world.SetDrawn(false);
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(std::make_unique<Autoplayer>(world, _policy, _seed));
     TraceWriter& trace = world.Require<TraceWriter>();
