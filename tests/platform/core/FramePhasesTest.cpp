@@ -216,8 +216,8 @@ TEST(FramePhases, AWorldNobodyDrawsSendsLookOnlyComponentsNoFrameNotices) {
         r->SetEnabled(true);
         world.Frame(0.05f);
         world.Quit();
-        const Journal lifecycle = {"O.Awake",     "O.OnEnable", "O.Start",
-                                   "O.OnDisable", "O.OnEnable", "O.OnApplicationQuit"};
+        const Journal lifecycle = {"O.Awake",    "O.OnEnable",          "O.Start",    "O.OnDisable",
+                                   "O.OnEnable", "O.OnApplicationQuit", "O.OnDisable"};
         Journal seen;
         for (const std::string& e : j) {
             if (std::find(lifecycle.begin(), lifecycle.end(), e) != lifecycle.end()) {
