@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
+#include "platform/sdk/AnalyticsSdks.h"
 #include "platform/serialization/JsonFloat.h"
 #include "platform/storage/IKeyValueStore.h"
 #include "platform/trace/TraceWriter.h"
@@ -92,6 +93,9 @@ std::vector<LevelRow> Simulation::Play(int levels) {
     world.SetDrawn(false);
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(std::make_unique<Autoplayer>(world, _policy, _seed));
+    // Nobody reads the analytics events of a simulated game; kept, they would grow with every
+    // level of a long run.
+    world.Require<AnalyticsSdks>().Recorder().SetKeepRecords(false);
     TraceWriter& trace = world.Require<TraceWriter>();
     if (_trace) {
         trace.SetOutput(_trace);
@@ -172,6 +176,11 @@ std::vector<LevelRow> Simulation::Play(int levels) {
         world.Frame(FrameTime);
         trace.FrameEnded();
         ++frames;
+        // A level that cannot be built leaves the game on the scene before it, whose screens
+        // would try again for ever: the simulation stops instead.
+        if (world.FailedSceneLoads() > 0) {
+            throw std::runtime_error("a scene failed to load (see the error above)");
+        }
         if (!watch) {
             if (frames > BootFrames) {
                 throw std::runtime_error("the boot scene went on to no level");
