@@ -59,6 +59,9 @@ public:
     // The repeating notices this type overrides (FramePhase bits); only those are sent.
     // MR_COMPONENT declares it; a type without it takes part in every phase.
     virtual uint8_t FramePhases() const { return AllFramePhases; }
+    // True for a type whose per-frame notices only change what is drawn (poses of shapes,
+    // glows) and that nothing in the game reads back: a world nobody draws leaves them out.
+    virtual bool LookOnly() const { return false; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
