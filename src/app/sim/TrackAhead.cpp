@@ -1,5 +1,6 @@
 #include "app/sim/TrackAhead.h"
 
+#include <typeindex>
 #include <unordered_map>
 
 #include "movement/segments/PathSegment.h"
@@ -26,6 +27,12 @@
 
 namespace mr {
 namespace {
+
+// The next number for a kind of track thing (TrackCache::All).
+size_t NextKind() {
+    static size_t kinds = 0;
+    return kinds++;
+}
 
 // Health a player keeps in hand after breaking a wall before it counts the wall as breakable.
 constexpr int WallHealthMargin = 4;
@@ -113,8 +120,14 @@ private:
 
 template <class T>
 std::vector<TrackCache::Entry>& TrackCache::All(World& world) {
-    auto [it, added] = _byType.try_emplace(std::type_index(typeid(T)));
-    if (added) {
+    // A number per kind, so a look-up is an index and not a comparison of type names.
+    static const size_t kind = NextKind();
+    if (_byKind.size() <= kind) {
+        _byKind.resize(kind + 1);
+    }
+    std::optional<std::vector<Entry>>& things = _byKind[kind];
+    if (!things) {
+        things.emplace();
         // One walk over the scene serves every kind; whether a component is a T depends on
         // its type alone, so each type is asked once.
         if (!_sceneRead) {
@@ -134,11 +147,11 @@ std::vector<TrackCache::Entry>& TrackCache::All(World& world) {
                 known->second = dynamic_cast<T*>(component) != nullptr;
             }
             if (known->second) {
-                it->second.emplace_back().Thing = component;
+                things->emplace_back().Thing = component;
             }
         }
     }
-    return it->second;
+    return *things;
 }
 
 void TrackCache::Watch(PathSegment& segment) {
@@ -154,7 +167,7 @@ void TrackCache::Watch(PathSegment& segment) {
 }
 
 void TrackCache::Clear() {
-    _byType.clear();
+    _byKind.clear();
     _scene.clear();
     _sceneRead = false;
     _watched.clear();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/ObjectRef.h"
@@ -59,7 +57,8 @@ public:
     void Clear();
 
 private:
-    std::map<std::type_index, std::vector<Entry>> _byType;
+    // By kind (a number per type, see All), filled at the kind's first look-up.
+    std::vector<std::optional<std::vector<Entry>>> _byKind;
     // Every component of the scene, taken at the first kind's look-up (in the scene's order).
     std::vector<ObjectRef<Component>> _scene;
     bool _sceneRead = false;
