@@ -43,6 +43,36 @@ private:
     T& _member;
 };
 
+// Bounds of a number field: a value read into it (each element of a vector) must lie within
+// [Min, Max], or the record is refused naming the field. Values set by code are not checked.
+struct FieldRange {
+    float Min;
+    float Max;
+};
+
+// Checks a loaded value against its range; throws FieldError (defined per type in
+// FieldCodecs.h).
+template <class T>
+struct FieldRangeCheck;
+
+template <class T>
+class RangedFieldAccess final : public FieldAccess {
+public:
+    RangedFieldAccess(T& member, FieldRange range) : _member(member), _range(range) {}
+    Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
+    // The member keeps its value when the read one is out of range.
+    void Load(const Json& json, LoadContext& context) override {
+        T value = _member;
+        FieldCodec<T>::Load(json, value, context);
+        FieldRangeCheck<T>::Check(value, _range);
+        _member = value;
+    }
+
+private:
+    T& _member;
+    FieldRange _range;
+};
+
 // The visitor over a type's declared fields. Each component, data asset and record declares
 // its fields once, in order, in a `Fields(FieldVisitor&)` method:
 //     void Fields(FieldVisitor& v) override { v("_speed", _speed); v("_target", _target); }
@@ -54,6 +84,12 @@ public:
     template <class T>
     void operator()(std::string_view name, T& member) {
         TypedFieldAccess<T> access(member);
+        Visit(name, access);
+    }
+    // A number field with bounds: v("_radius", _radius, {0.0f, 100.0f}).
+    template <class T>
+    void operator()(std::string_view name, T& member, FieldRange range) {
+        RangedFieldAccess<T> access(member, range);
         Visit(name, access);
     }
 
