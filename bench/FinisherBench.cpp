@@ -7,6 +7,7 @@
 
 #include "finisher/Boss.h"
 #include "finisher/BossFight.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/save/GameData.h"
 #include "frame/save/ProgressService.h"
 #include "frame/save/SaveLoadService.h"
@@ -41,7 +42,7 @@ private:
 // runner reaches the finisher, taps through the fight, and the third punch releases the boss into
 // the line.
 struct BeatenBoss {
-    BeatenBoss() : World({&Store, 11}) {
+    BeatenBoss() : World(GameWorldOptions(&Store, 11)) {
         auto progress = std::make_shared<ProgressService>();
         SaveLoadService saveLoad(progress, Store);
         progress->SetGameData(GameData::CreateNewGameData());

@@ -2,6 +2,7 @@
 #include <sched.h>
 
 #include "app/sim/Simulation.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneList.h"
@@ -27,7 +28,7 @@ void BM_LevelLoad(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         MemoryKeyValueStore store;
-        auto world = std::make_unique<World>(WorldOptions{&store, 1});
+        auto world = std::make_unique<World>(GameWorldOptions(&store, 1));
         world->SetSceneList(SceneList::LoadDefault());
         state.ResumeTiming();
         world->LoadSceneNow(index);

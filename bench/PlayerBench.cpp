@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "frame/boot/GameLayers.h"
 #include "movement/MovementSystem.h"
 #include "platform/core/World.h"
 #include "platform/resources/DataFolder.h"
@@ -18,7 +19,7 @@ namespace {
 // every timed frame is a running one.
 void RunLevelFrames(benchmark::State& state, int jumpEvery) {
     MemoryKeyValueStore store;
-    World world({&store, 1});
+    World world(GameWorldOptions(&store, 1));
     world.LoadSceneFileNow((DataFolder::Get() / "scenes" / "Level.json").string());
     auto* player = world.FindFirstActive<Player>();
     auto* movement = world.FindFirstActive<MovementSystem>();

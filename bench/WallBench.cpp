@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Template.h"
@@ -15,7 +16,7 @@ void BM_WallBuildAndSmash(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
     const auto source = Template::Load("Wall");
     for (auto _ : state) {
-        World world;
+        World world(GameWorldOptions(nullptr, 0));
         Wall* wall = world.Instantiate(*source)->GetComponent<Wall>();
         LoadContext context;
         LoadFields(*wall, Json{{"_startCountBlocks", blocks}, {"_startHealth", blocks * 2}},

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the tracks of levels 4 to 20 (data/scenes/LevelN.json) from the plans below.
 
-Every level shares one shell (bootstrapper, level, analytics, ground, scenery, camera, runner,
-finisher, UI); what differs is its roads and the pieces along them. The stage's look (sky, fog,
+Every level is built in the shell data/shells/LevelShell.json (bootstrapper, level, analytics,
+ground plane, scenery, environment, runner, camera, UI); a level file holds only its roads, the
+pieces along them (the finisher among them) and a few overrides of the shell's objects. The stage's look (sky, fog,
 ground colour, props) comes from the scenery component and the level record, so the five
 levels of a stage share it. Run from the repository root; the files are rewritten each time.
 """
@@ -177,40 +178,18 @@ def level(number):
                       "children": stickmen})
     for i, o in enumerate([o for o in track if o.get("template") == "DestructibleBlockGroup"]):
         o["name"] = "Blocks%d" % (i + 1)
-    runner = {"template": "PlayerRunner", "position": [0, 0, 0],
-              "overrides": [{"type": "MovementSystem", "_firstRoad": "Road1"}]}
+    centre_x = sum(r["components"][0]["_controlPoints"][0][0] for r in roads) / len(roads)
+    # The shell's ground plane spans this track; the follow camera shakes at its blocks.
+    overrides = [{"object": "Meadow", "position": [centre_x, -1.5, end / 2],
+                  "scale": [60, 1, end / 6 + 10]}]
     block_groups = ["Track/" + o["name"] for o in track
                     if o.get("template") == "DestructibleBlockGroup"]
     if block_groups:
-        runner["overrides"].append({"object": "MainCamera", "type": "CameraShake",
-                                    "_destructibleBlockGroup": block_groups})
-    centre_x = sum(r["components"][0]["_controlPoints"][0][0] for r in roads) / len(roads)
-    objects = [
-        {"name": "LevelBootstrapper",
-         "components": [{"type": "LevelBootstrapper", "_levelEndHandler": "Level"}]},
-        {"name": "Analytics", "components": [{"type": "Analytics", "_level": "Level"},
-                                             {"type": "AdEvents",
-                                              "_monsterUnlockScreen": "UI/Screens/MonsterUnlock"}]},
-        {"name": "Level", "components": [{"type": "Level"}, {"type": "LevelEndHandler"},
-                                         {"type": "LevelEndTracer"}]},
-        {"name": "Meadow", "position": [centre_x, -1.5, end / 2],
-         "scale": [60, 1, end / 6 + 10],
-         "components": [{"type": "Renderer", "_mesh": "Plane", "_material": "Materials/Meadow"}]},
-        {"template": "Scenery", "overrides": [{"type": "StageScenery", "_grounds": ["Meadow"]}]},
-        {"name": "Environment", "components": [
-            {"type": "SceneRenderSettings", "_fog": True, "_fogColor": [0.78, 0.85, 0.95],
-             "_fogDensity": 0.006, "_skyMaterial": "Materials/Sky"}]},
-        {"name": "Ground", "children": grounds},
-    ] + roads + [
-        runner,
-        {"name": "Camera", "position": [0, 4.5, -9],
-         "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
-        {"name": "Track", "children": track},
-        {"template": "UI/LevelUI", "overrides": [
-            {"object": "HUD/RageMeter", "type": "Rage", "_rageCamera": "Player/RageCamera"},
-            {"object": "HUD/Money", "type": "MoneyPanel", "_player": "Player"}]},
-    ]
-    return {"objects": objects}
+        overrides.append({"object": "Player/MainCamera", "type": "CameraShake",
+                          "_destructibleBlockGroup": block_groups})
+    return {"shell": "LevelShell", "overrides": overrides,
+            "roads": [{"name": "Ground", "children": grounds}] + roads,
+            "track": [{"name": "Track", "children": track}]}
 
 def main():
     for number in PLANS:

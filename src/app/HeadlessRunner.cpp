@@ -2,6 +2,7 @@
 
 #include "app/ButtonTaps.h"
 
+#include "frame/boot/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
@@ -18,7 +19,7 @@ void HeadlessRunner::Emit(const std::string& line) {
 }
 
 int HeadlessRunner::Run(int frames) {
-    World world({&_store, _seed});
+    World world(GameWorldOptions(&_store, _seed));
     world.SetSceneList(SceneList::LoadDefault());
     if (_setUp) {
         _setUp(world);

@@ -181,14 +181,18 @@ void AddBench(CLI::App& app) {
         bench->add_subcommand("render", "Frame time of the game in a window, by share");
     auto args = std::make_shared<WindowArgs>();
     auto frames = std::make_shared<int>(600);
+    auto skip = std::make_shared<int>(0);
     auto input = std::make_shared<std::string>();
     render->add_option("--frames", *frames, "Frames of 1/60 s to measure")
         ->check(WholeNumberFrom(1))
         ->type_name("N");
+    render->add_option("--skip", *skip, "Frames played before the measured ones (default 0)")
+        ->check(WholeNumberFrom(0))
+        ->type_name("N");
     render->add_option("--input", *input, "Input script (JSON lines), as for headless runs")
         ->type_name("FILE");
     AddCommonOptions(*render, *args, "Store file (default: a fresh game in memory)");
-    render->callback([args, frames, input] {
+    render->callback([args, frames, skip, input] {
         Guarded([&] {
             DataFolder::Set(ResolveDataDir(args->Data, nullptr));
             std::unique_ptr<IInputSource> script = ScriptOf(*input);
@@ -196,7 +200,7 @@ void AddBench(CLI::App& app) {
             const WindowOptions options = OptionsOf(*args, false);
             WindowHost host(*store, options, args->Seed);
             host.SetSceneFile(args->Scene);
-            const WindowHost::Timings t = host.Measure(*frames, std::move(script));
+            const WindowHost::Timings t = host.Measure(*frames, std::move(script), *skip);
             auto ms = [](double seconds) { return seconds * 1000.0; };
             std::cout << fmt::format(
                 "{}x{}, {} frames, {} meshes in the last frame\n"

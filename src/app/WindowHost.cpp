@@ -10,6 +10,7 @@
 #include "app/FittedInput.h"
 #include "app/Replays.h"
 #include "app/SessionRecorder.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/core/Calendar.h"
 #include "platform/input/Input.h"
 #include "platform/rendering/Screen.h"
@@ -36,7 +37,7 @@ double Seconds(Clock::duration d) {
 }  // namespace
 
 WindowHost::WindowHost(IKeyValueStore& store, const WindowOptions& window, uint64_t seed)
-    : _window(window), _world({&store, seed}), _seed(seed) {
+    : _window(window), _world(GameWorldOptions(&store, seed)), _seed(seed) {
     _world.SetSceneList(SceneList::LoadDefault());
     auto renderer = std::make_unique<SceneRenderer>(_world, _window);
     _renderer = renderer.get();
@@ -142,9 +143,14 @@ void WindowHost::Capture(int frames, std::unique_ptr<IInputSource> input,
     _world.Quit();
 }
 
-WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource> input) {
+WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource> input, int skip) {
     UseScript(std::move(input));
     LoadFirstScene();
+    for (int i = 0; i < skip; ++i) {
+        PumpEvents(false);
+        _world.Frame(FixedFrameTime);
+        _window.Present();
+    }
     Timings total;
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);

@@ -62,7 +62,9 @@ public:
         int Meshes = 0;         // drawn in the last frame
     };
     // `input` as for Capture, so a scripted run can be measured rather than a standing runner.
-    Timings Measure(int frames, std::unique_ptr<IInputSource> input);
+    // The first `skip` frames are played and drawn but not counted, so a later moment of a
+    // script (a boss fight) can be measured on its own.
+    Timings Measure(int frames, std::unique_ptr<IInputSource> input, int skip = 0);
 
 private:
     // A script's screen positions are fitted to the window.

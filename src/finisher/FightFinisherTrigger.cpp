@@ -48,6 +48,10 @@ void FightFinisherTrigger::OnTriggerEnter(Collider& other) {
     Triggered.Raise();
     StartRoutine(StartFinisher());
     EnableCamera();
+    // The fight camera looks from the side: the health display goes over the runner's head.
+    if (auto* display = player->GetComponentInChildren<PlayerHealthDisplay>()) {
+        display->PlaceForFight();
+    }
 }
 
 Routine FightFinisherTrigger::StartFinisher() {

@@ -4,7 +4,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
@@ -18,10 +17,6 @@ void FinisherWall::Fields(FieldVisitor& v) {
     v("_wall", _wall);
     v("_wallFragments", _wallFragments);
     v("_scatterSpeed", _scatterSpeed);
-}
-
-void FinisherWall::Awake() {
-    GetWorld().Require<PhysicsWorld>().SetLayerCollision(FragmentLayer, BossLayer, false);
 }
 
 void FinisherWall::OnTriggerEnter(Collider& other) {

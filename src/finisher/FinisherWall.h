@@ -13,16 +13,13 @@ class Rigidbody;
 
 // A breakable piece of the multiplier line: a part of the flying boss entering its trigger
 // hides the intact wall and lets its fragments fall apart. The runner and anything else
-// without a BossPart pass without effect.
+// without a BossPart pass without effect. The pieces sit on the WallPiece layer, which never
+// touches the boss's (the game's layer table), so pieces appearing where a boss part is fall
+// apart instead of being blasted away.
 class FinisherWall : public Component {
     MR_COMPONENT(FinisherWall)
 
 public:
-    // Layers of the wall's pieces and of the boss's body shapes: the two never collide, so the
-    // pieces, appearing where the boss part is, fall apart instead of being blasted away.
-    static constexpr int FragmentLayer = 15;
-    static constexpr int BossLayer = 16;
-
     // Hides the intact wall and activates every fragment, in order; each piece takes a share
     // of `hitVelocity` (the breaking part's) and flies out from the wall's centre at
     // `_scatterSpeed`, so the wall bursts rather than standing as a stack. Idempotent: a
@@ -33,7 +30,6 @@ public:
     void Fields(FieldVisitor& v) override;
 
 protected:
-    void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

@@ -60,13 +60,4 @@ void GpuMesh::Upload(const Mesh& mesh) {
     _uploaded = true;
 }
 
-void GpuMesh::Draw() const {
-    if (_indexCount == 0) {
-        return;
-    }
-    glBindVertexArray(_vertexArray);
-    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-}
-
 }  // namespace mr

@@ -28,7 +28,18 @@ public:
     // A sphere around the uploaded vertices, for culling.
     const MeshBounds& Bounds() const { return _bounds; }
 
-    void Draw() const;
+    // Draws `count` copies. `attach` is called with the mesh's vertex array bound, to point
+    // the per-copy attributes (from location 3 on) at the copies' data.
+    template <class Attach>
+    void DrawInstances(int count, Attach&& attach) const {
+        if (_indexCount == 0 || count <= 0) {
+            return;
+        }
+        glBindVertexArray(_vertexArray);
+        attach();
+        glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glBindVertexArray(0);
+    }
 
 private:
     GLuint _vertexArray = 0;

@@ -27,9 +27,18 @@ ImGuiLayer::ImGuiLayer(const std::filesystem::path& fontFile) {
         ImGui::DestroyContext(_context);
         throw std::runtime_error("cannot set up UI drawing with font '" + fontFile.string() + "'");
     }
+    // ImGui's backend keeps the font atlas texture; the drawing is ours.
+    try {
+        _pass = std::make_unique<UiDrawPass>();
+    } catch (...) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui::DestroyContext(_context);
+        throw;
+    }
 }
 
 ImGuiLayer::~ImGuiLayer() {
+    _pass.reset();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(_context);
 }
@@ -49,7 +58,9 @@ ImDrawList& ImGuiLayer::DrawList() const {
 
 void ImGuiLayer::Render() {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    const ImDrawData& data = *ImGui::GetDrawData();
+    _pass->Draw(data, _font->ContainerAtlas->TexUvWhitePixel,
+                static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y));
 }
 
 }  // namespace mr

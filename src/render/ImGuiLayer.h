@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/math/MathTypes.h"
+#include "render/UiDrawPass.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -10,9 +12,10 @@ struct ImGuiContext;
 
 namespace mr {
 
-// Dear ImGui set up for drawing only: the UI model is painted into its draw lists and ImGui's
-// OpenGL 3 backend draws them over the scene. ImGui takes no input here; the game's own UI
-// system routes the pointer. Needs the window's GL context for its whole life; one at a time.
+// Dear ImGui set up for drawing only: the UI model is painted into its draw lists and
+// UiDrawPass draws them over the scene (ImGui's OpenGL 3 backend keeps the font atlas). ImGui takes
+// no input here; the game's own UI system routes the pointer. Needs the window's GL context for its
+// whole life; one at a time.
 class ImGuiLayer {
 public:
     // The UI font, DejaVu Sans from fonts-dejavu-core.
@@ -37,6 +40,7 @@ public:
 private:
     ImGuiContext* _context = nullptr;
     ImFont* _font = nullptr;
+    std::unique_ptr<UiDrawPass> _pass;
 };
 
 }  // namespace mr

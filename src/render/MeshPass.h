@@ -39,21 +39,34 @@ struct MeshDraw {
 
 // Draws single-coloured or patterned meshes, lit or not, fogged. Opaque meshes are drawn first with
 // depth writes; see-through ones afterwards from far to near, blended, testing depth without
-// writing it (so whatever lies behind them, the sky included, must be drawn before). Needs the
-// window's GL context for its whole life.
+// writing it (so whatever lies behind them, the sky included, must be drawn before). The copies
+// of one mesh go in one instanced draw call (see BatchDraws): a figure is made of a handful of
+// shared shapes, so a crowd of figures costs a few calls. Needs the window's GL context for its
+// whole life.
 class MeshPass {
 public:
     MeshPass();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
 
     // Orders `draws` opaque first from near to far, then see-through from far to near; returns
     // where the see-through ones begin.
     static size_t Order(std::vector<MeshDraw>& draws, const Vec3& cameraPosition);
 
-    void Draw(std::span<const MeshDraw> draws, bool seeThrough, const Mat4& viewProjection,
+    // Draws `draws`, which it may reorder (opaque ones only, see BatchDraws).
+    void Draw(std::span<MeshDraw> draws, bool seeThrough, const Mat4& viewProjection,
               const Vec3& cameraPosition, const FrameLighting& lighting);
 
 private:
-    GlProgram _program;
+    const GlProgram& ProgramFor(MeshPattern pattern) const;
+
+    // One program per pattern, so a plain surface's pixels do nothing but take their colour.
+    GlProgram _plain;
+    GlProgram _road;
+    GlProgram _shadow;
+    GLuint _instances = 0;
+    std::vector<float> _packed;
 };
 
 }  // namespace mr

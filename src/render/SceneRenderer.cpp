@@ -155,7 +155,7 @@ void SceneRenderer::Render() {
         CollectMeshes(Frustum(viewProjection), view.Position, pixelsPerRadian);
         const FrameLighting lighting = Lighting();
         const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
-        const std::span<const MeshDraw> all(_draws);
+        const std::span<MeshDraw> all(_draws);
         _meshes.Draw(all.first(firstSeeThrough), false, viewProjection, view.Position, lighting);
         if (sky != nullptr) {
             _sky.Draw(viewProjection, view.Position, SkyOf(*sky));

@@ -30,7 +30,7 @@ struct Breakage {
 };
 
 const Breakage Breakages[] = {
-    {"bad JSON", "scenes/Level2.json", "\"objects\": [", "\"objects\": [[",
+    {"bad JSON", "scenes/Level2.json", "\"roads\": [", "\"roads\": [[",
      "scenes/Level2.json: -: -: bad JSON: "},
     {"unknown component", "scenes/Level1.json", "\"type\": \"RoadMeshCreator\"",
      "\"type\": \"RoadMeshMaker\"",
@@ -45,9 +45,17 @@ const Breakage Breakages[] = {
      "\"name\": \"Road1\", \"layer\": 40,", "scenes/Level1.json: Road1: layer: must be 0 to 31"},
     {"missing template", "scenes/Level1.json", "\"template\": \"Coin\"", "\"template\": \"Coins\"",
      "scenes/Level1.json: Track/StartCoins: -: templates/Coins.json: no such template"},
-    {"missing resource", "scenes/Level1.json", "\"Materials/Meadow\"", "\"Materials/Marsh\"",
-     "scenes/Level1.json: Meadow: Renderer._material: resources/Materials/Marsh.json: no such "
-     "data asset"},
+    {"missing resource in the level shell", "shells/LevelShell.json", "\"Materials/Meadow\"",
+     "\"Materials/Marsh\"",
+     "shells/LevelShell.json: Meadow: Renderer._material: resources/Materials/Marsh.json: no "
+     "such data asset"},
+    {"missing shell", "scenes/Level3.json", "\"shell\": \"LevelShell\"", "\"shell\": \"LevelShel\"",
+     "scenes/Level3.json: -: shell: shells/LevelShel.json: no such shell"},
+    {"scene member the shell has no slot for", "scenes/Level5.json", "\"track\": [", "\"trakc\": [",
+     "scenes/Level5.json: -: -: unknown member \"trakc\""},
+    {"override of an object the scene lacks", "scenes/Level4.json", "\"Player/MainCamera\"",
+     "\"Player/MainCamra\"",
+     "scenes/Level4.json: Player/MainCamra: override: no such object in the scene"},
     {"bad field of a data asset", "resources/Evolutions/Boy.json", "{", "{\"_bogus\": 1, ",
      "resources/Evolutions/Boy.json: -: _bogus: unknown field"},
     {"template that includes itself", "templates/Coin.json", "\"children\": [",

@@ -9,6 +9,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/TraceRead.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/camera/CameraNoise.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/camera/VirtualCameraRegistry.h"
@@ -197,7 +198,7 @@ TEST_F(FirstLevel, ASteeringPlayerReachesTheFinisherAlive) {
 // runner breaks a destructible block, and rage mode shows the rage camera until it ends.
 TEST(FirstLevelView, TheFollowCameraShakesAtTheBlocksAndRageShowsTheRageCamera) {
     MemoryKeyValueStore store;
-    World world({&store, 7});
+    World world(GameWorldOptions(&store, 7));
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(InputScript::Load(Scripts / "FirstLevel.jsonl"));
     world.LoadSceneNow(0);

@@ -9,6 +9,7 @@
 #include "finisher/BossFight.h"
 #include "finisher/FightFinisherTrigger.h"
 #include "finisher/Finisher.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/level/Level.h"
 #include "frame/save/GameData.h"
 #include "frame/save/ProgressService.h"
@@ -45,7 +46,7 @@ struct FinisherLevel {
     };
 
     // `levelSerialNumber`: the saved level record's n.
-    explicit FinisherLevel(int levelSerialNumber = 1) : World({&Store, 11}) {
+    explicit FinisherLevel(int levelSerialNumber = 1) : World(GameWorldOptions(&Store, 11)) {
         auto progress = std::make_shared<ProgressService>();
         SaveLoadService saveLoad(progress, Store);
         progress->SetGameData(GameData::CreateNewGameData());

@@ -9,6 +9,7 @@
 #include "finisher/FinisherFightsConfiguration.h"
 #include "finisher/FinisherMonsterSpawner.h"
 #include "finisher/FinisherRig.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
@@ -69,7 +70,7 @@ TEST(FinisherFightsConfiguration, RefusesABadBossOrder) {
 // A won boss's monster reaches the player through the gates, which hand out first forms: every
 // boss names the first form of a chain the runner's rig holds, so a gate offering it works.
 TEST(FinisherFightsConfiguration, TheGameBossesNameFirstFormsTheGatesCanOffer) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* rig = world.Instantiate(*Template::Load("PlayerRunner"));
     const Player* player = rig->GetComponent<Player>();
     std::set<std::string> firstForms;

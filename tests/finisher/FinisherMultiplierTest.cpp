@@ -10,6 +10,7 @@
 #include "finisher/FinisherWall.h"
 #include "finisher/MultipliersConfiguration.h"
 #include "finisher/MultipliersLine.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/save/FinisherData.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -64,7 +65,7 @@ TEST(MultipliersLine, NumbersActiveWallsFromTheStoredValueByTheStep) {
         {20, {2, 5}, {30, 0, 40, 50, 0, 60, 70, 80, 90}},
     };
     for (const Case& c : cases) {
-        World world;
+        World world{GameWorldOptions(nullptr, 0)};
         SceneObject* line = world.Instantiate(*Template::Load("Finisher/MultipliersLine"));
         for (int index : c.Inactive) {
             line->Find("Wall" + std::to_string(index))->SetActive(false);
@@ -84,7 +85,7 @@ TEST(MultipliersLine, NumbersActiveWallsFromTheStoredValueByTheStep) {
 }
 
 TEST(MultipliersLine, RefusesAMissingOrNonRisingStep) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* line = world.Instantiate(Template("Line", "", Json::parse(R"({
         "name": "Line", "components": [{"type": "MultipliersLine"}],
         "children": [{"name": "Wall1", "template": "Finisher/MultiplierWall"}]})")));
@@ -102,7 +103,7 @@ TEST(MultipliersLine, RefusesAMissingOrNonRisingStep) {
 
 // Only a boss part arms the wall, the first one only; its body is reported with the amount.
 TEST(FinisherMultiplier, OnlyTheFirstBossPartPassesTheWall) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(world);
     auto* multiplier = wall->GetComponent<FinisherMultiplier>();
     multiplier->SetMultiplier(70);
@@ -129,7 +130,7 @@ TEST(FinisherMultiplier, OnlyTheFirstBossPartPassesTheWall) {
 // Through the physics: a boss part carried along the game's line passes the walls it crosses
 // and no others, and a runner crossing a later wall leaves it armed.
 TEST(MultipliersLine, ABossPartCarriedAlongTheLinePassesTheWallsItCrosses) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* line = world.Instantiate(*Template::Load("Finisher/MultipliersLine"));
     line->GetComponent<MultipliersLine>()->Initialize(FinisherData{});
     std::vector<int> amounts;
@@ -158,7 +159,7 @@ TEST(MultipliersLine, ABossPartCarriedAlongTheLinePassesTheWallsItCrosses) {
 }
 
 TEST(FinisherMultiplierColorView, BlendsItsOwnMaterialToTheAppliedColour) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(world);
     SceneObject* neighbour = MakeWall(world);
     Renderer* slab = wall->Find("Slab")->GetComponent<Renderer>();
@@ -181,7 +182,7 @@ TEST(FinisherMultiplierColorView, BlendsItsOwnMaterialToTheAppliedColour) {
 
 TEST(FinisherMultiplierColorView, ADurationShorterThanAFrameFinishesAtOnce) {
     for (float duration : {0.01f, 0.0f}) {
-        World world;
+        World world{GameWorldOptions(nullptr, 0)};
         SceneObject* wall = MakeWall(world, {{{"object", ""},
                                               {"type", "FinisherMultiplierColorView"},
                                               {"_colorChangeDuration", duration}}});
@@ -195,7 +196,7 @@ TEST(FinisherMultiplierColorView, ADurationShorterThanAFrameFinishesAtOnce) {
 }
 
 TEST(FinisherMultiplierParticles, HidesItsObjectAndPlaysABurstAtTheSpawnPoint) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(world, {{{"object", ""},
                                           {"type", "FinisherMultiplierParticles"},
                                           {"_disableOnActivation", "Sign"}}});
@@ -219,7 +220,7 @@ TEST(FinisherMultiplierParticles, HidesItsObjectAndPlaysABurstAtTheSpawnPoint) {
 }
 
 TEST(FinisherMultiplierAmountView, RefusesAFormatWithoutTheAmountAsItsOnlyArgument) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(
         world,
         {{{"object", ""}, {"type", "FinisherMultiplierAmountView"}, {"_textFormat", "{1} coins"}}});
@@ -233,7 +234,7 @@ TEST(FinisherMultiplierAmountView, RefusesAFormatWithoutTheAmountAsItsOnlyArgume
 
 // A label enabled after the line was numbered shows the amount set before it listened.
 TEST(FinisherMultiplierAmountView, ShowsTheAmountSetBeforeItWasEnabled) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(world);
     auto* view = wall->GetComponent<FinisherMultiplierAmountView>();
     view->SetEnabled(false);
@@ -252,7 +253,7 @@ namespace {
 // The wall's slab breaks into its pieces for a part of the flying boss; the runner (anything
 // without a BossPart) goes through and leaves it whole.
 TEST(FinisherWall, BreaksForABossPartOnlyAndItsPiecesFallApart) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* wall = MakeWall(world);
     auto pieces = [&] {
         int active = 0;

@@ -5,6 +5,7 @@
 
 #include "finisher/Boss.h"
 #include "finisher/FinisherMonsterSpawner.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/level/ILevelLoader.h"
 #include "frame/level/Level.h"
 #include "frame/save/GameData.h"
@@ -27,7 +28,7 @@ struct FinisherRig {
 
     // `extraChild`: one more object under the finisher, in the template's object form.
     explicit FinisherRig(int levelSerialNumber = 1, const Json& extraChild = nullptr)
-        : World({&Store, 3}) {
+        : World(GameWorldOptions(&Store, 3)) {
         Progress->SetGameData(GameData::CreateNewGameData());
         Record().LevelSerialNumber = levelSerialNumber;
         Level = World.CreateObject("Level")->AddComponent<mr::Level>();

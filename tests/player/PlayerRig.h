@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "movement/MovementScenes.h"
 #include "movement/input/MouseInput.h"
 #include "movement/input/PlayerMove.h"
@@ -117,7 +118,7 @@ struct PlayerRig {
         pointer->State.PointerDown = down;
     }
 
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     PointerSource* pointer = nullptr;  // owned by the world's input
     RoadSegment* road = nullptr;
     VirtualCamera* camera = nullptr;

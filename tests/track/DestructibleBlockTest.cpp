@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TestComponents.h"
+#include "frame/boot/GameLayers.h"
 #include "platform/camera/CameraNoise.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -26,7 +27,7 @@ TextLabel& Label(const DestructibleBlock& block) {
 }
 
 TEST(DestructibleBlock, DrawsItsDamageFromTheRangeAndShowsItThroughTheFormat) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     DestructibleBlock* block =
         world.Instantiate(*Template::Load("DestructibleBlock"))->GetComponent<DestructibleBlock>();
     struct Case {
@@ -85,7 +86,7 @@ TEST(DestructibleBlock, ChargesThePlayerOnEveryEntryAndHidesItself) {
 }
 
 TEST(DestructibleBlockGroup, DrawsEveryDamageBeforeTheFirstFrame) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* group = world.Instantiate(*Template::Load("DestructibleBlockGroup"));
     const auto& blocks = group->GetComponent<DestructibleBlockGroup>()->Blocks();
     ASSERT_EQ(blocks.size(), 3u);
@@ -139,7 +140,7 @@ struct ShakeScene {
         }
     }
 
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     SceneObject* camera = nullptr;
     CameraShake* shake = nullptr;
     CameraNoise* noise = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -47,7 +48,7 @@ struct GateGroupScene {
         return ids;
     }
 
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     test::Ownership ownership{1};
     SceneObject* group = world.Instantiate(*Template::Load("GateGroup"));
     GatesCreator* creator = group->GetComponent<GatesCreator>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,7 +49,7 @@ struct WallScene {
         }
     }
 
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
 };
 
 TEST(Wall, BuildsItsStackInTheFirstFrame) {

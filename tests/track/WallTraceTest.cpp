@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Template.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Two walls of the game's template in a group, with every trace line kept.
 TEST(WallTrace, ReportsHitsAndTheBreakOfStandingWallsOnly) {
-    World world;
+    World world{GameWorldOptions(nullptr, 0)};
     std::vector<std::string> lines;
     world.Require<TraceWriter>().SetOutput(
         [&](const std::string& line) { lines.push_back(line.substr(line.find(' ', 2) + 1)); });

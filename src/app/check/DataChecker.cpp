@@ -1,12 +1,13 @@
 #include "app/check/DataChecker.h"
 
 #include <algorithm>
-#include <fstream>
 #include <glm/geometric.hpp>
+#include <string_view>
 
 #include "economy/upgrades/UpgradeRule.h"
 #include "finisher/FinisherFightsConfiguration.h"
 #include "finisher/MultipliersConfiguration.h"
+#include "frame/boot/GameLayers.h"
 #include "movement/MovementSystem.h"
 #include "movement/segments/RoadSegment.h"
 #include "movement/segments/TransitionSegment.h"
@@ -18,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneList.h"
 #include "platform/scene/Template.h"
+#include "platform/serialization/JsonText.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "player/catalogue/MonstersDataBase.h"
 #include "player/monsters/Evolution.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 constexpr int FramesPerScene = 3;
 // How far a transition's trigger may lie beside a road's edge and still be met on it.
 constexpr float TriggerReach = 0.5f;
+// The JSON reader's own words for a syntax error, left out after "bad JSON: ".
+constexpr std::string_view NotJsonPrefix = "not valid JSON: ";
 
 // The JSON files below `folder`, sorted, as paths relative to it.
 std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
@@ -137,11 +141,22 @@ bool DataChecker::FollowsFromBrokenFile(const DataProblem& problem) const {
 
 void DataChecker::CheckJsonFiles() {
     for (const fs::path& relative : JsonFilesIn(_data)) {
-        std::ifstream in(_data / relative);
+        const fs::path file = _data / relative;
         try {
-            const Json document = Json::parse(in);  // only whether it parses counts
+            // Only whether it reads as JSON counts, with the limits every reader of the game
+            // applies (size, depth, numbers).
+            ReadJsonFile(file, "JSON file");
         } catch (const std::exception& e) {
-            Add({relative.generic_string(), "", "", std::string("bad JSON: ") + e.what()});
+            // The reader names the file first; the problem's own column holds it.
+            std::string_view reason = e.what();
+            const std::string prefix = file.string() + ": ";
+            if (reason.starts_with(prefix)) {
+                reason.remove_prefix(prefix.size());
+            }
+            if (reason.starts_with(NotJsonPrefix)) {
+                reason.remove_prefix(NotJsonPrefix.size());
+            }
+            Add({relative.generic_string(), "", "", "bad JSON: " + std::string(reason)});
             _brokenFiles.insert(relative.generic_string());
         }
     }
@@ -190,7 +205,7 @@ void DataChecker::CheckTemplates() {
         // since they may need the scene the template is meant for; what the copy itself
         // refuses is the problem.
         MemoryKeyValueStore store;
-        World world({&store, 0});
+        World world(GameWorldOptions(&store, 0));
         SceneObject* shelf = world.CreateObject("Shelf");
         shelf->SetActive(false);
         try {
@@ -243,7 +258,7 @@ void DataChecker::CheckScene(int buildIndex, const std::string& file) {
         return;
     }
     MemoryKeyValueStore store;
-    World world({&store, 0});
+    World world(GameWorldOptions(&store, 0));
     // Errors a scene logs while it starts are problems of that scene, not of the checker.
     LogCapture capture;
     try {

@@ -6,6 +6,7 @@
 
 #include "app/sim/Autoplayer.h"
 #include "finisher/FightFinisherTrigger.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/level/Level.h"
 #include "movement/MovementSystem.h"
 #include "platform/core/World.h"
@@ -87,7 +88,7 @@ struct LevelWatch {
 
 std::vector<LevelRow> Simulation::Play(int levels) {
     std::vector<LevelRow> rows;
-    World world({&_store, _seed});
+    World world(GameWorldOptions(&_store, _seed));
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(std::make_unique<Autoplayer>(world, _policy, _seed));
     TraceWriter& trace = world.Require<TraceWriter>();

@@ -13,7 +13,11 @@
 namespace mr {
 
 World::World(WorldOptions options)
-    : _store(options.Store), _random(options.Seed), _routines(_time), _scheduler(_time) {}
+    : _store(options.Store),
+      _layers(std::move(options.Layers)),
+      _random(options.Seed),
+      _routines(_time),
+      _scheduler(_time) {}
 
 World::~World() {
     std::vector<SceneObject*> all;

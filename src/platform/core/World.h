@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/PhaseList.h"
@@ -14,6 +15,7 @@
 #include "platform/core/TransformChanges.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/events/Event.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/scene/SceneList.h"
@@ -24,9 +26,15 @@ class IKeyValueStore;
 class Template;
 
 struct WorldOptions {
+    WorldOptions(IKeyValueStore* store = nullptr, uint64_t seed = 0, PhysicsLayers layers = {})
+        : Store(store), Seed(seed), Layers(std::move(layers)) {}
+
     // The persistent store the game reads and writes; must outlive the world.
     IKeyValueStore* Store = nullptr;
     uint64_t Seed = 0;
+    // Which physics layers touch, for the whole life of the world (the game's table, set at
+    // boot; a default one lets every pair collide).
+    PhysicsLayers Layers;
 };
 
 // One running game: the loaded scene's objects, the clock, chance, routines, scheduled calls
@@ -44,6 +52,8 @@ public:
     // Throws std::logic_error when the world was made without a store.
     IKeyValueStore& Store() const;
     bool HasStore() const { return _store != nullptr; }
+    // The layer table the world was made with; its physics starts from it.
+    const PhysicsLayers& Layers() const { return _layers; }
 
     // --- objects ---
     // A new active object under `parent` (null: a root of the scene).
@@ -221,6 +231,7 @@ private:
     void AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent);
 
     IKeyValueStore* _store;
+    PhysicsLayers _layers;
     mr::Time _time;
     mr::Random _random;
     RoutineRunner _routines;

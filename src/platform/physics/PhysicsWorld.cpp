@@ -74,7 +74,10 @@ PhysicsWorld::PhysicsWorld(World& world)
       _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(),
                                                           _solver.get(), _configuration.get())),
       _queryTree(std::make_unique<btDbvt>()) {
-    _layerMasks.fill(~0u);
+    // The world's layer table, before any volume or body joins the simulation.
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        _layerMasks[layer] = world.Layers().MaskOf(layer);
+    }
     _dynamics->setGravity(ToBt(_gravity));
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
     // Static volumes update their boxes themselves when code moves them; Bullet's default

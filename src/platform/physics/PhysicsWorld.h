@@ -11,6 +11,7 @@
 #include "platform/math/MathTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsLayers.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
@@ -41,7 +42,7 @@ struct BodyEntry;
 // volumes' creation serials, so a run is the same every time.
 class PhysicsWorld : public WorldSystem {
 public:
-    static constexpr int LayerCount = 32;
+    static constexpr int LayerCount = PhysicsLayers::Count;
     // Contact points closer than this count as touching (Bullet keeps points a little longer).
     static constexpr float ContactOffset = 0.01f;
 
@@ -53,8 +54,10 @@ public:
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(const Vec3& gravity);
 
-    // The global switch of each layer pair (all on at first); affects triggers and solids.
-    // Layers outside 0..31 throw std::out_of_range.
+    // The global switch of each layer pair, starting from the world's layer table
+    // (`World::Layers`); affects triggers and solids. Switching a pair while volumes exist
+    // re-adds every volume to the simulation, so a game sets its pairs in the table at boot
+    // and leaves this to tools and tests. Layers outside 0..31 throw std::out_of_range.
     void SetLayerCollision(int a, int b, bool collide);
     bool GetLayerCollision(int a, int b) const;
     bool GetIgnoreLayerCollision(int a, int b) const { return !GetLayerCollision(a, b); }

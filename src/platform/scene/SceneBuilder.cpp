@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/WorldLimits.h"
+#include "platform/scene/SceneShell.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
@@ -142,6 +143,9 @@ private:
 
 const char* const NodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
                                 "scale", "components", "children", "template", "overrides"};
+// What an override without a component type may set ("object" names its target).
+const char* const OverridableProperties[] = {"object", "position", "rotation",
+                                             "scale",  "layer",    "active"};
 
 class Build {
 public:
@@ -328,39 +332,112 @@ public:
         }
     }
 
+    std::string OverridePath(const Json& entry, const SceneObject* at) const {
+        if (!entry.is_object()) {
+            Fail(at, "each override must be a JSON object");
+        }
+        if (entry.contains("object") && !entry["object"].is_string()) {
+            Fail(at, "override: \"object\" must be a path string");
+        }
+        return entry.value("object", "");
+    }
+
+    SceneObject* FindFromRoots(const std::string& path) const {
+        size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (SceneObject* root : _roots) {
+            if (root->Name() == first) {
+                return slash == std::string::npos ? root : root->Find(path.substr(slash + 1));
+            }
+        }
+        return nullptr;
+    }
+
+    // One override: with "type", fields of that component of `target`; without, the object's
+    // own position, rotation, scale, layer or active flag. A replacing override's fields are
+    // taken out of what was read for the component before, so the old value is never read (a
+    // shell's reference to an object the scene names otherwise need not exist).
+    void Override(const Json& entry, SceneObject& target, const Base& base, const std::string& file,
+                  bool replacing = false) {
+        if (!entry.contains("type")) {
+            for (auto it = entry.begin(); it != entry.end(); ++it) {
+                if (std::find(std::begin(OverridableProperties), std::end(OverridableProperties),
+                              it.key()) == std::end(OverridableProperties)) {
+                    Fail(&target, "override: unknown member \"" + it.key() +
+                                      "\" (an override without \"type\" sets position, "
+                                      "rotation, scale, layer or active)");
+                }
+            }
+            ObjectProperties(entry, target);
+            return;
+        }
+        if (!entry["type"].is_string()) {
+            Fail(&target, "override: \"type\" must be a component type name");
+        }
+        std::string type = entry["type"].get<std::string>();
+        Component* component = nullptr;
+        for (const auto& c : target.Components()) {
+            if (c->TypeName() == type) {
+                component = c.get();
+                break;
+            }
+        }
+        if (component == nullptr) {
+            Fail(&target, "override: no component \"" + type + "\"");
+        }
+        Json fields = entry;
+        fields.erase("type");
+        fields.erase("object");
+        if (replacing) {
+            for (FieldJob& earlier : _jobs) {
+                if (earlier.Target.Get() == component) {
+                    for (auto it = fields.begin(); it != fields.end(); ++it) {
+                        earlier.Fields.erase(it.key());
+                    }
+                }
+            }
+        }
+        _jobs.push_back({component, std::move(fields), base, file});
+    }
+
     void Overrides(const Json& overrides, SceneObject& instance, const Base& base,
                    const std::string& file) {
         if (!overrides.is_array()) {
             Fail(&instance, "\"overrides\" must be an array");
         }
         for (const Json& entry : overrides) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                Fail(&instance, "each override needs a string member \"type\"");
-            }
-            if (entry.contains("object") && !entry["object"].is_string()) {
-                Fail(&instance, "override: \"object\" must be a path string");
-            }
-            std::string path = entry.value("object", "");
+            std::string path = OverridePath(entry, &instance);
             SceneObject* target = path.empty() ? &instance : instance.Find(path);
             if (target == nullptr) {
                 Fail(&instance, "override: no object \"" + path + "\" in the template");
             }
-            std::string type = entry["type"].get<std::string>();
-            Component* component = nullptr;
-            for (const auto& c : target->Components()) {
-                if (c->TypeName() == type) {
-                    component = c.get();
-                    break;
-                }
-            }
-            if (component == nullptr) {
-                Fail(target, "override: no component \"" + type + "\"");
-            }
-            Json fields = entry;
-            fields.erase("type");
-            fields.erase("object");
-            _jobs.push_back({component, std::move(fields), base, file});
+            Override(entry, *target, base, file);
         }
+    }
+
+    // The overrides of a scene file, after all its roots are built: "object" is a path from
+    // the scene's roots, into the shell's objects and the scene's own alike.
+    void SceneOverrides(const Json& overrides, const std::string& file) {
+        _file = file;
+        for (const Json& entry : overrides) {
+            std::string path = OverridePath(entry, nullptr);
+            SceneObject* target = FindFromRoots(path);
+            if (target == nullptr) {
+                throw SceneFileError(_file + ": object \"" + path +
+                                     "\": override: no such object in the scene");
+            }
+            Base scene;
+            scene.Scene = &_roots;
+            Override(entry, *target, scene, file, true);
+        }
+    }
+
+    // Builds one root object of a scene, whose errors name `file`.
+    void SceneRoot(const Json& node, const std::string& file) {
+        _file = file;
+        Base scene;
+        scene.Scene = &_roots;
+        Node(node, nullptr, scene, file, 0);
     }
 
     void LoadFieldsOfAll() {
@@ -406,18 +483,16 @@ SceneBuilder::Built SceneBuilder::BuildSceneFile(const std::filesystem::path& fi
     } catch (const std::runtime_error& e) {
         throw SceneFileError(e.what());
     }
-    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
-        throw SceneFileError(file.string() + ": a scene is an object with an array \"objects\"");
-    }
     _world.BeginBuild();
     const size_t mark = _world._buildComponents.size();
     Build build(_world, file.string());
     try {
-        Base scene{nullptr, nullptr};
-        for (const Json& node : json["objects"]) {
-            Base base = scene;
-            base.Scene = &build.Roots();
-            build.Node(node, nullptr, base, file.string(), 0);
+        SceneLayout layout = SceneLayout::Of(json, file.string());
+        for (const SceneLayout::Root& root : layout.Roots()) {
+            build.SceneRoot(*root.Node, root.File);
+        }
+        if (layout.Overrides() != nullptr) {
+            build.SceneOverrides(*layout.Overrides(), file.string());
         }
         build.LoadFieldsOfAll();
     } catch (...) {

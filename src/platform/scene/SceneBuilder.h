@@ -31,8 +31,22 @@ public:
 // rotation and scale replace the template root's, "children" are added to it and
 // "overrides": [{"object": "Body", "type": "Gate", "_field": value}] set component fields
 // ("object" is a path below the instance root, "" for the root itself).
+// An override without "type" sets the object's own "position", "rotation", "scale", "layer"
+// or "active" instead.
+// A scene file is {"objects": [...roots...], "overrides": [...]} or, built in a shell,
+//   {"shell": "LevelShell", "overrides": [...], "roads": [...roots...], "track": [...]}:
+// the shell, data/shells/<name>.json, is {"objects": [...]} whose roots are the scene's
+// shared objects, with slots {"slot": "roads"} among them; the scene's array of each slot's
+// name stands in its place, so the scene's roots are built in the shell's order and keep the
+// paths they would have in one file. A slot the scene leaves out is empty; a member of the
+// scene that is no slot of its shell is an error. The scene's "overrides" come after all its
+// roots are built and address any object by its path from the roots ("Player/MainCamera");
+// a field they set replaces what the shell (or the object itself) gave, which is never read.
+// Errors name the file the faulty part is written in: the shell's file for its objects, the
+// scene's file for its own objects and overrides.
 // References are object paths: in a scene file from the scene's roots ("Level/Road1"), in a
-// template from its root ("." for the root, "Body/Head" below it).
+// shell the same (the scene's own roots included), in a template from its root ("." for the
+// root, "Body/Head" below it).
 // Objects are built first, then every field is read, so references may point forward. No
 // notice runs until the whole tree is built; a failure frees what was built and throws.
 class SceneBuilder {

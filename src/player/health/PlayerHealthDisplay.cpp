@@ -23,6 +23,8 @@ MR_REGISTER_COMPONENT(PlayerHealthDisplay);
 void PlayerHealthDisplay::Fields(FieldVisitor& v) {
     HealthDisplay::Fields(v);
     v("_offset", _offset);
+    v("_towardsCamera", _towardsCamera);
+    v("_fightRaise", _fightRaise);
 }
 
 void PlayerHealthDisplay::Awake() {
@@ -70,7 +72,17 @@ void PlayerHealthDisplay::LateUpdate() {
         _inRageHeight = false;
         _offset.y = _heightOutsideRage;
     }
-    GetTransform().SetLocalPosition(_offset);
+    Transform& self = GetTransform();
+    self.SetLocalPosition(_offset);
+    const SceneObject* camera = Camera();
+    if (camera != nullptr && _towardsCamera != 0.0f && !_placedForFight) {
+        Vec3 along = camera->GetTransform().Position() - self.Position();
+        along.y = 0.0f;
+        // A camera straight overhead gives no way along the ground: the display stays put.
+        if (glm::dot(along, along) > 1e-8f) {
+            self.SetPosition(self.Position() + glm::normalize(along) * _towardsCamera);
+        }
+    }
     HealthDisplay::LateUpdate();
 }
 
@@ -130,9 +142,20 @@ void PlayerHealthDisplay::ResetMinValue() {
     OnHealthChanged(CurrenHealth());
 }
 
+void PlayerHealthDisplay::PlaceForFight() {
+    if (_placedForFight) {
+        return;
+    }
+    _placedForFight = true;
+    // The size steps taken so far stay in the height.
+    _offset.y += _fightRaise;
+    _heightOutsideRage += _fightRaise;
+    GetTransform().SetLocalPosition(_offset);
+}
+
 void PlayerHealthDisplay::SetOffsetToMonster() {
     if (const Monster* monster = _player ? _player->CurrentMonster() : nullptr) {
-        SetOffset(monster->OffsetY());
+        SetOffset(monster->OffsetY() + (_placedForFight ? _fightRaise : 0.0f));
     }
 }
 

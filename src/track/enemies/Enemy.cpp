@@ -1,11 +1,14 @@
 #include "track/enemies/Enemy.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "player/Player.h"
@@ -24,18 +27,26 @@ void Enemy::Fields(FieldVisitor& v) {
 
 void Enemy::Awake() {
     _animator = GetComponent<mr::Animator>();
-    PhysicsWorld& physics = GetWorld().Require<PhysicsWorld>();
-    const int figureLayer = GetObject().Layer();
-    for (Rigidbody* bone : GetObject().GetComponentsInChildren<Rigidbody>(true)) {
+    const std::vector<Rigidbody*> bones = GetObject().GetComponentsInChildren<Rigidbody>(true);
+    for (Rigidbody* bone : bones) {
         _bones.emplace_back(bone);
-        // The figure's own mover and volumes must not push against its bones. The bones'
-        // layer is left alone when it is the figure's: that would switch the layer off itself.
-        const int boneLayer = bone->GetObject().Layer();
-        if (boneLayer != figureLayer) {
-            physics.SetLayerCollision(figureLayer, boneLayer, false);
-        }
     }
     EnableBones(true);
+    // The figure's own mover and volumes must not push against its bones: the figure sits on
+    // a layer that never touches its bones' (EnemyFigure and EnemyBones in the game's layer
+    // table). A bone on the figure's own layer is the data's choice; one on another layer
+    // that touches the figure's is a mistake that would shake the figure about.
+    const PhysicsLayers& layers = GetWorld().Layers();
+    const int figureLayer = GetObject().Layer();
+    for (Rigidbody* bone : bones) {
+        const int boneLayer = bone->GetObject().Layer();
+        if (boneLayer != figureLayer && layers.Collide(figureLayer, boneLayer)) {
+            throw std::logic_error("Enemy on \"" + GetObject().Path() + "\": its bone \"" +
+                                   bone->GetObject().Path() + "\" on layer " +
+                                   std::to_string(boneLayer) + " touches the figure's layer " +
+                                   std::to_string(figureLayer));
+        }
+    }
 }
 
 void Enemy::EnableBones(bool isKinematic) {

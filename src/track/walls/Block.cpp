@@ -4,7 +4,6 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
@@ -24,11 +23,6 @@ mr::DestroyedBlock* Block::DestroyedBlock() const {
 
 void Block::SetDestroyedBlock(mr::DestroyedBlock* destroyedBlock) {
     _destroyedBlock = destroyedBlock;
-}
-
-void Block::Start() {
-    // Debris and blocks never push each other about.
-    GetWorld().Require<PhysicsWorld>().SetLayerCollision(8, 11, false);
 }
 
 void Block::Collapse() {

@@ -26,9 +26,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
-    void Start() override;
-
 private:
     ObjectRef<mr::DestroyedBlock> _destroyedBlock;
 };

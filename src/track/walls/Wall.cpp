@@ -8,7 +8,6 @@
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
@@ -79,9 +78,6 @@ void Wall::Start() {
             "Wall on \"" + GetObject().Path() +
             "\" has a negative _startCountBlocks: " + std::to_string(_startCountBlocks));
     }
-    PhysicsWorld& physics = GetWorld().Require<PhysicsWorld>();
-    physics.SetLayerCollision(7, 8, false);
-    physics.SetLayerCollision(7, 7, false);
     _boxCollider = GetComponent<BoxCollider>();
     _currentHealth = _startHealth;
     _spawnPosition = GetTransform().Position();

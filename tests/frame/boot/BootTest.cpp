@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "frame/boot/LevelBootstrapper.h"
 #include "frame/level/CompeteLevelDebugButton.h"
 #include "frame/level/Level.h"
@@ -63,7 +64,7 @@ protected:
     // A new app start over the same store.
     void StartWorld() {
         _world.reset();
-        _world = std::make_unique<World>(WorldOptions{&_store, 1});
+        _world = std::make_unique<World>(GameWorldOptions(&_store, 1));
         _world->SetSceneList(SceneList::LoadDefault());
         _activated.clear();
         _sceneLines = _world->SceneActivated.Connect([this](int index, const std::string& name) {

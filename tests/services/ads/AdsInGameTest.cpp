@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/boot/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneList.h"
 #include "platform/sdk/AdMediation.h"
@@ -34,7 +35,7 @@ protected:
     }
 
     MemoryKeyValueStore store;
-    World world{WorldOptions{&store, 1}};
+    World world{GameWorldOptions(&store, 1)};
 };
 
 TEST_F(AdsInGameTest, EveryLevelsPlayerAsksTheBootManagerForARewardedAd) {

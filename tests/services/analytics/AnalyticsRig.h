@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/level/Level.h"
 #include "frame/save/GameData.h"
 #include "frame/save/ProgressService.h"
@@ -41,7 +42,7 @@ public:
     // A new launch on `today` whose first scene plays `levelNumber`, reached as the player's
     // `serial`-th level; runs the scene's first frame.
     void Launch(const Date& today, int levelNumber = 1, int serial = 1) {
-        World = std::make_unique<mr::World>(WorldOptions{&Store, 0});
+        World = std::make_unique<mr::World>(GameWorldOptions(&Store, 0));
         World->Require<Calendar>().SetToday(today);
         OpenLevel(levelNumber, serial);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/boot/GameLayers.h"
 #include "frame/services/Services.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneList.h"
@@ -48,7 +49,7 @@ struct VictoryAtTwoSeconds {
     }
 
     MemoryKeyValueStore store;
-    World world{WorldOptions{&store, 1}};
+    World world{GameWorldOptions(&store, 1)};
     std::shared_ptr<GameUIStateMachine> machine;
     size_t before = 0;
 };

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "frame/boot/GameLayers.h"
+#include "platform/log/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -43,8 +45,8 @@ struct EnemyScene : test::TrapScene {
         context.Objects["Enemy/Hips"] = hips;
         return figure;
     }
-    static constexpr int FigureLayer = 12;
-    static constexpr int BoneLayer = 13;
+    static inline const int FigureLayer = GameLayers().LayerOf("EnemyFigure");
+    static inline const int BoneLayer = GameLayers().LayerOf("EnemyBones");
     static bool IsRagdoll(const SceneObject& figure) {
         return !figure.GetComponentInChildren<Rigidbody>()->IsKinematic();
     }
@@ -194,6 +196,35 @@ TEST(MonsterCollideEnemy, TakesDamageStopsTheEnemyAndGivesRage) {
         if (withMover) {
             EXPECT_FALSE(s.figure->GetComponent<CharacterController>()->Enabled());
         }
+    }
+}
+
+// The figure's mover must never push its own bones: a bone on another layer that touches the
+// figure's is reported when the enemy is created (its bones still start kinematic); bones on
+// the figure's own layer or on EnemyBones are the data's choice and pass.
+TEST(Enemy, ReportsABoneOnALayerThatTouchesItsFigure) {
+    struct Case {
+        int boneLayer;
+        bool reported;
+    } cases[] = {{GameLayers().LayerOf("Default"), true},
+                 {EnemyScene::FigureLayer, false},
+                 {EnemyScene::BoneLayer, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boneLayer);
+        EnemyScene s;
+        NamedContext context;
+        SceneObject* figure = s.MakeFigure(context);
+        context.Objects["Enemy/Hips"]->SetLayer(c.boneLayer);
+        LoadFields(*figure->AddComponent<EnemyPursuer>(), {{"Hips", "Enemy/Hips"}}, context);
+        LogCapture log;
+        figure->SetActive(true);
+        EXPECT_EQ(log.Contains("touches the figure's layer"), c.reported);
+        if (c.reported) {
+            EXPECT_TRUE(
+                log.Contains("Enemy on \"Enemy\": its bone \"Enemy/Hips\" on layer 0 "
+                             "touches the figure's layer 12"));
+        }
+        EXPECT_FALSE(EnemyScene::IsRagdoll(*figure));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "frame/boot/GameLayers.h"
 #include "frame/services/Services.h"
 #include "movement/input/PlayerMove.h"
 #include "platform/core/World.h"
@@ -67,7 +68,7 @@ protected:
 
     test::TempDir _dir;
     MemoryKeyValueStore _store;
-    World _world{WorldOptions{&_store, 1}};
+    World _world{GameWorldOptions(&_store, 1)};
 };
 
 TEST_F(GameUITest, TwoScreensOfOneTypeAreRefusedNamingTheSceneFileAndType) {
