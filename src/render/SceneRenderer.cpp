@@ -9,6 +9,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/World.h"
+#include "platform/rendering/DrawnComponents.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/rendering/RenderSettings.h"
 #include "platform/rendering/Renderer.h"
@@ -58,7 +59,9 @@ SkyColors SkyOf(const Material& sky) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(World& world, Window& window) : _world(world), _window(window) {}
+SceneRenderer::SceneRenderer(World& world, Window& window) : _world(world), _window(window) {
+    _world.Require<DrawnComponents>();
+}
 
 FrameLighting SceneRenderer::Lighting() const {
     FrameLighting lighting;
@@ -72,10 +75,7 @@ FrameLighting SceneRenderer::Lighting() const {
 
 void SceneRenderer::CollectMeshes(const Frustum& view, const Vec3& eye, float pixelsPerRadian) {
     _draws.clear();
-    for (Renderer* renderer : _world.FindAll<Renderer>()) {
-        if (!renderer->IsActiveAndEnabled()) {
-            continue;
-        }
+    for (Renderer* renderer : _world.Require<DrawnComponents>().Renderers()) {
         std::shared_ptr<const Mesh> mesh = renderer->GetMesh();
         if (!mesh) {
             continue;
@@ -109,8 +109,8 @@ void SceneRenderer::CollectMeshes(const Frustum& view, const Vec3& eye, float pi
 
 void SceneRenderer::CollectParticles() {
     _points.clear();
-    for (ParticleEffect* effect : _world.FindAll<ParticleEffect>()) {
-        if (!effect->IsActiveAndEnabled() || !effect->IsPlaying()) {
+    for (ParticleEffect* effect : _world.Require<DrawnComponents>().Effects()) {
+        if (!effect->IsPlaying()) {
             continue;
         }
         // The object's identity picks the burst's directions, so it looks the same each play.

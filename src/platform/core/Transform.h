@@ -35,6 +35,14 @@ public:
         _localScale = s;
         Changed();
     }
+    // Takes another transform's local pose as it is (copies of objects): the rotation is not
+    // normalised again, so a copy's pose equals its original's to the bit.
+    void CopyLocalPose(const Transform& source) {
+        _localPosition = source._localPosition;
+        _localRotation = source._localRotation;
+        _localScale = source._localScale;
+        Changed();
+    }
     Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
 

@@ -24,9 +24,15 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::OnEnable() {
+    DrawnComponents::Enabled(GetWorld(), *this, _drawnPlace);
     if (_playOnCreation) {
         Play();
     }
+}
+
+void ParticleEffect::OnDisable() {
+    DrawnComponents::Disabled(GetWorld(), *this, _drawnPlace);
+    Stop();
 }
 
 void ParticleEffect::Update() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/MathTypes.h"
+#include "platform/rendering/DrawnComponents.h"
 
 namespace mr {
 
@@ -27,10 +28,12 @@ public:
     const Color& StartColor() const { return _startColor; }
     // Particles in one burst, for the window.
     int Count() const { return _count; }
+    // Its place in the world's DrawnComponents, if it keeps one.
+    DrawnSlot& DrawnPlace() { return _drawnPlace; }
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -42,6 +45,7 @@ private:
 
     bool _playing = false;
     float _time = 0.0f;
+    DrawnSlot _drawnPlace;
 };
 
 }  // namespace mr

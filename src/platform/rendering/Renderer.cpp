@@ -12,6 +12,14 @@ void Renderer::Fields(FieldVisitor& v) {
     v("_material", _material);
 }
 
+void Renderer::OnEnable() {
+    DrawnComponents::Enabled(GetWorld(), *this, _drawnPlace);
+}
+
+void Renderer::OnDisable() {
+    DrawnComponents::Disabled(GetWorld(), *this, _drawnPlace);
+}
+
 std::shared_ptr<const Mesh> Renderer::GetMesh() const {
     return _generatedMesh ? _generatedMesh : PrimitiveMesh::Get(_mesh);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/rendering/DrawnComponents.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/MaterialProperties.h"
 #include "platform/rendering/Mesh.h"
@@ -53,6 +54,13 @@ public:
     Color ResolveColor(std::string_view name, const Color& fallback) const;
     float ResolveFloat(std::string_view name, float fallback) const;
 
+    // Its place in the world's DrawnComponents, if it keeps one.
+    DrawnSlot& DrawnPlace() { return _drawnPlace; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     PrimitiveShape _mesh = PrimitiveShape::Cube;
     std::shared_ptr<Material> _material;
@@ -60,6 +68,7 @@ private:
     std::shared_ptr<const Mesh> _generatedMesh;
     std::shared_ptr<Material> _instance;
     MaterialProperties _overrides;
+    DrawnSlot _drawnPlace;
 };
 
 }  // namespace mr

@@ -5,8 +5,10 @@
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/WorldLimits.h"
+#include "platform/scene/Prototype.h"
 #include "platform/scene/SceneShell.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TreeClone.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/serialization/JsonFields.h"
@@ -52,31 +54,6 @@ public:
     explicit Resolver(const Base& base) : _base(base) {}
 
     SceneObject* ResolveObject(const Json& reference) override {
-        // The two object forms below come from copies of live trees (Describe).
-        if (reference.is_object() && reference.contains("handle")) {
-            const Json& h = reference["handle"];
-            if (!h.is_array() || h.size() != 2 || !h[0].is_number_unsigned() ||
-                !h[1].is_number_unsigned()) {
-                throw FieldError("a handle reference is [index, generation]");
-            }
-            Handle handle{h[0].get<uint32_t>(), h[1].get<uint32_t>()};
-            auto* object = dynamic_cast<SceneObject*>(HandleTable::Resolve(handle));
-            if (object == nullptr) {
-                throw FieldError("the referenced object no longer exists");
-            }
-            return object;
-        }
-        if (reference.is_object() && reference.contains("copyPath") && _base.Root) {
-            SceneObject* at = _base.Root;
-            for (const Json& index : reference["copyPath"]) {
-                int i = index.is_number_integer() ? index.get<int>() : -1;
-                if (i < 0 || i >= at->GetTransform().ChildCount()) {
-                    throw FieldError("no child " + index.dump() + " below \"" + at->Path() + "\"");
-                }
-                at = &at->GetTransform().Child(i)->GetObject();
-            }
-            return at;
-        }
         if (!reference.is_string()) {
             throw FieldError(std::string("expected an object path, got ") + reference.type_name());
         }
@@ -102,43 +79,6 @@ public:
 
 private:
     Base _base;
-};
-
-class Describer final : public SaveContext {
-public:
-    explicit Describer(SceneObject& root) : _root(root) {}
-
-    Json ObjectReference(const SceneObject& target) override {
-        // Objects about to be destroyed are left out of the copy, so a reference to one (or
-        // to anything below one) stays a reference to the original, which soon reads as null.
-        bool inCopy = target.GetTransform().IsChildOf(_root.GetTransform());
-        for (const Transform* t = &target.GetTransform(); inCopy && t != &_root.GetTransform();
-             t = t->Parent()) {
-            inCopy = !t->GetObject().IsDestroyRequested();
-        }
-        if (!inCopy) {
-            Handle h = target.GetHandle();
-            return Json{{"handle", Json::array({h.Index, h.Generation})}};
-        }
-        // Child indices in the copy, which has no doomed siblings.
-        std::vector<int> indices;
-        for (const Transform* t = &target.GetTransform(); t != &_root.GetTransform();
-             t = t->Parent()) {
-            int index = 0;
-            for (const Transform* sibling : t->Parent()->Children()) {
-                if (sibling == t) {
-                    break;
-                }
-                index += sibling->GetObject().IsDestroyRequested() ? 0 : 1;
-            }
-            indices.push_back(index);
-        }
-        std::reverse(indices.begin(), indices.end());
-        return Json{{"copyPath", indices}};
-    }
-
-private:
-    SceneObject& _root;
 };
 
 const char* const NodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
@@ -543,54 +483,54 @@ SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,
     return root;
 }
 
+SceneObject* SceneBuilder::BuildWithoutNotices(const Json& node, const std::string& file,
+                                               std::vector<Component*>& attached) {
+    _world.BeginBuild();
+    const size_t mark = _world._buildComponents.size();
+    Build build(_world, file);
+    SceneObject* root = nullptr;
+    try {
+        root = build.Node(node, nullptr, Base{}, file, 0);
+        build.LoadFieldsOfAll();
+    } catch (...) {
+        _world.DestroyNow(std::vector<SceneObject*>(build.Roots()), {});
+        _world.EndBuild(false);
+        RethrowNamingFile(file);
+    }
+    auto& pending = _world._buildComponents;
+    attached.assign(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+    _world.EndBuild(false);
+    return root;
+}
+
 SceneObject* SceneBuilder::Instantiate(const Template& source, SceneObject* parent) {
-    return BuildOne(source.Root(), parent, source.File().string());
+    const Prototype* prototype = nullptr;
+    try {
+        prototype = &source.GetPrototype();
+    } catch (const SceneFileError&) {
+        // A broken template is built in place instead, so that its error names the objects
+        // where this copy was asked for, and fails as it always did, leaving nothing behind.
+        return BuildOne(source.Root(), parent, source.File().string());
+    }
+    return Clone(prototype->Tree(), parent, source.File().string());
 }
 
 SceneObject* SceneBuilder::Copy(SceneObject& original, SceneObject* parent) {
-    return BuildOne(Describe(original), parent, "copy of " + original.Path());
+    return Clone(TreeClone::OfLiveTree(original), parent, "copy of " + original.Path());
 }
 
-Json SceneBuilder::Describe(SceneObject& root) {
-    Describer context(root);
-    auto describe = [&](auto& self, SceneObject& object) -> Json {
-        const Transform& t = object.GetTransform();
-        Quat r = t.LocalRotation();
-        Json node = {
-            {"name", object.Name()},
-            {"active", object.ActiveSelf()},
-            {"layer", object.Layer()},
-            {"position",
-             Json::array({FloatToJson(t.LocalPosition().x), FloatToJson(t.LocalPosition().y),
-                          FloatToJson(t.LocalPosition().z)})},
-            {"rotation",
-             Json::array({FloatToJson(r.x), FloatToJson(r.y), FloatToJson(r.z), FloatToJson(r.w)})},
-            {"scale", Json::array({FloatToJson(t.LocalScale().x), FloatToJson(t.LocalScale().y),
-                                   FloatToJson(t.LocalScale().z)})},
-        };
-        Json components = Json::array();
-        for (const auto& c : object.Components()) {
-            if (c->IsDestroyRequested()) {
-                continue;
-            }
-            Json entry = {{"type", std::string(c->TypeName())}, {"enabled", c->Enabled()}};
-            Json fields = SaveFields(*c, context);
-            for (auto it = fields.begin(); it != fields.end(); ++it) {
-                entry[it.key()] = it.value();
-            }
-            components.push_back(std::move(entry));
-        }
-        node["components"] = std::move(components);
-        Json children = Json::array();
-        for (Transform* child : t.Children()) {
-            if (!child->GetObject().IsDestroyRequested()) {
-                children.push_back(self(self, child->GetObject()));
-            }
-        }
-        node["children"] = std::move(children);
-        return node;
-    };
-    return describe(describe, root);
+SceneObject* SceneBuilder::Clone(const TreeClone& tree, SceneObject* parent,
+                                 const std::string& file) {
+    _world.BeginBuild();
+    SceneObject* root = nullptr;
+    try {
+        root = tree.Build(_world, parent);
+    } catch (...) {
+        _world.EndBuild(false);
+        RethrowNamingFile(file);
+    }
+    _world.EndBuild(true);
+    return root;
 }
 
 }  // namespace mr

@@ -14,6 +14,7 @@ class World;
 class SceneObject;
 class Component;
 class Template;
+struct TreeClone;
 
 // A scene file, template or object copy that cannot be built. The message names the file,
 // the object path and the field.
@@ -64,15 +65,19 @@ public:
     Built BuildSceneFile(const std::filesystem::path& file);
     void Finish(Built& built);
 
+    // A copy of a template (a clone of its prototype, built on first use) or of a live tree,
+    // with its creation notices.
     SceneObject* Instantiate(const Template& source, SceneObject* parent);
     SceneObject* Copy(SceneObject& original, SceneObject* parent);
 
-    // The object form of a live tree; references inside it become paths from its root,
-    // references outside it stay references to the same objects.
-    static Json Describe(SceneObject& root);
+    // Builds one object tree as a root without any notice: a template's prototype. `attached`
+    // gets its components in the order they were attached. A failure frees what was built.
+    SceneObject* BuildWithoutNotices(const Json& node, const std::string& file,
+                                     std::vector<Component*>& attached);
 
 private:
     SceneObject* BuildOne(const Json& node, SceneObject* parent, const std::string& file);
+    SceneObject* Clone(const TreeClone& tree, SceneObject* parent, const std::string& file);
 
     World& _world;
 };

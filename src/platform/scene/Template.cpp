@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/resources/DataFolder.h"
+#include "platform/scene/Prototype.h"
 #include "platform/serialization/JsonText.h"
 
 namespace mr {
@@ -20,8 +21,25 @@ std::map<std::string, std::shared_ptr<const Template>>& Loaded() {
 
 }  // namespace
 
+Template::Template(std::string name, std::filesystem::path file, Json root)
+    : _name(std::move(name)), _file(std::move(file)), _root(std::move(root)) {}
+
+Template::~Template() = default;
+
 void Template::ForgetLoaded() {
+    // Prototypes first: a built tree may hold templates (its fields), its own among them, and
+    // such a ring would otherwise keep itself alive.
+    for (auto& [file, loaded] : Loaded()) {
+        loaded->_prototype.reset();
+    }
     Loaded().clear();
+}
+
+const Prototype& Template::GetPrototype() const {
+    if (!_prototype) {
+        _prototype = std::make_unique<Prototype>(*this);
+    }
+    return *_prototype;
 }
 
 std::shared_ptr<const Template> Template::Load(const std::string& name) {

@@ -18,14 +18,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Template.h"
 #include "platform/serialization/FieldContext.h"
+#include "platform/serialization/FieldCopy.h"
 #include "platform/serialization/JsonFields.h"
 
 namespace mr {
-
-template <class T>
-concept DeclaresFields = requires(T& t, FieldVisitor& v) {
-    t.Fields(v);
-};
 
 namespace detail {
 inline const char* JsonKind(const Json& j) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/serialization/JsonFloat.h"
 
@@ -10,6 +11,7 @@ namespace mr {
 
 class SaveContext;
 class LoadContext;
+class CopyContext;
 
 // A field error without its location; the loader adds file, object path and field name.
 class FieldError : public std::runtime_error {
@@ -21,6 +23,10 @@ public:
 // types with a `Fields(FieldVisitor&)` method are nested JSON objects.
 template <class T, class Enable = void>
 struct FieldCodec;
+// Copies one kind of member from one object to another of the same type without JSON
+// (templates cloned from their built tree, copies of live objects); see FieldCopy.h.
+template <class T, class Enable = void>
+struct FieldCopier;
 
 // One member, type-erased, so visitors can be plain virtual classes.
 class FieldAccess {
@@ -28,6 +34,11 @@ public:
     virtual ~FieldAccess() = default;
     virtual Json Save(SaveContext& context) const = 0;
     virtual void Load(const Json& json, LoadContext& context) = 0;
+    // The member itself and its type, so a copy can pair the same field of two objects.
+    virtual const void* Address() const = 0;
+    virtual const std::type_info& Type() const = 0;
+    // Sets the member from `source`, the address of a member of the same type.
+    virtual void CopyFrom(const void* source, CopyContext& context) = 0;
 };
 
 template <class T>
@@ -37,6 +48,11 @@ public:
     Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
     void Load(const Json& json, LoadContext& context) override {
         FieldCodec<T>::Load(json, _member, context);
+    }
+    const void* Address() const override { return &_member; }
+    const std::type_info& Type() const override { return typeid(T); }
+    void CopyFrom(const void* source, CopyContext& context) override {
+        FieldCopier<T>::Copy(*static_cast<const T*>(source), _member, context);
     }
 
 private:
@@ -67,16 +83,30 @@ public:
         FieldRangeCheck<T>::Check(value, _range);
         _member = value;
     }
+    const void* Address() const override { return &_member; }
+    const std::type_info& Type() const override { return typeid(T); }
+    // A copy takes the value of a member that was checked when it was read.
+    void CopyFrom(const void* source, CopyContext& context) override {
+        FieldCopier<T>::Copy(*static_cast<const T*>(source), _member, context);
+    }
 
 private:
     T& _member;
     FieldRange _range;
 };
 
+class FieldVisitor;
+
+// Records and components that declare their fields (see FieldVisitor).
+template <class T>
+concept DeclaresFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
+
 // The visitor over a type's declared fields. Each component, data asset and record declares
 // its fields once, in order, in a `Fields(FieldVisitor&)` method:
 //     void Fields(FieldVisitor& v) override { v("_speed", _speed); v("_target", _target); }
-// Loaders, savers, template copies and error messages all go through it.
+// Loaders, savers, copies and error messages all go through it.
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;

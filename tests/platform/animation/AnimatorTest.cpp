@@ -431,17 +431,14 @@ TEST_F(AnimatorFileTest, SceneFieldLoadsTheControllerOnceAndRefusesAMissingOne) 
     EXPECT_EQ(copy->Controller(), a->Controller()) << "copies name the same file";
     EXPECT_EQ(copy->Speed(), 2.0f);
 
-    // One built in code has no file a copy could name.
+    // One built in code has no file to name, and a copy shares it all the same.
     SceneObject* coded = world.CreateObject("Coded");
-    coded->AddComponent<Animator>()->SetController(
+    Animator* codedAnimator = coded->AddComponent<Animator>();
+    codedAnimator->SetController(
         AnimatorController::FromJson(Json::parse(R"({"states": [{"name": "S"}]})"), "inline"));
-    try {
-        world.Instantiate(*coded);
-        ADD_FAILURE() << "copied an animator whose controller has no file";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"inline\" was built in code"), std::string::npos)
-            << e.what();
-    }
+    Animator* codedCopy = world.Instantiate(*coded)->GetComponent<Animator>();
+    EXPECT_EQ(codedCopy->Controller(), codedAnimator->Controller());
+    EXPECT_EQ(codedCopy->CurrentStateInfo().Name, "S");
 
     std::filesystem::path bad = Write("bad.json", R"({"objects": [
         {"name": "C", "components": [{"type": "Animator", "_controller": "Runner"}]}]})");

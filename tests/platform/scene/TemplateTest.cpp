@@ -157,19 +157,22 @@ TEST_F(TemplateTest, BrokenTemplatesAreRefusedAndLeaveNothingBehind) {
         const char* Name;
         std::vector<std::string> Expected;
     };
-    for (const Case& c : {Case{"Loop", {"Loop.json", "nested too deep"}},
-                          Case{"BadType", {"BadType.json", "Bad/Part", "unknown component type"}},
-                          Case{"BadRef", {"BadRef.json", "Probe._target", "\"Gone\""}}}) {
+    for (const Case& c :
+         {Case{"Loop", {"Loop.json", "nested too deep"}},
+          Case{"BadType", {"BadType.json", "Parent/Bad/Part", "unknown component type"}},
+          Case{"BadRef", {"BadRef.json", "Probe._target", "\"Gone\""}}}) {
         SCOPED_TRACE(c.Name);
         int awakened = 0;
         Probe::AwakeHook = [&](Probe&) { ++awakened; };
         SceneObject* parent = world.CreateObject("Parent");
-        try {
-            world.Instantiate(*Template::Load(c.Name), parent);
-            ADD_FAILURE() << "no error";
-        } catch (const SceneFileError& e) {
-            for (const std::string& part : c.Expected) {
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        for (int attempt = 0; attempt < 2; ++attempt) {  // refused every time, not only once
+            try {
+                world.Instantiate(*Template::Load(c.Name), parent);
+                ADD_FAILURE() << "no error";
+            } catch (const SceneFileError& e) {
+                for (const std::string& part : c.Expected) {
+                    EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+                }
             }
         }
         Probe::AwakeHook = nullptr;
