@@ -19,6 +19,7 @@
 #include "app/GameStore.h"
 #include "app/sim/BalanceReport.h"
 #include "app/sim/LevelSums.h"
+#include "app/sim/PeakMemory.h"
 #include "app/sim/Simulation.h"
 #include "platform/log/Log.h"
 #include "platform/resources/DataFolder.h"
@@ -41,6 +42,7 @@ struct SimulateOptions {
     std::string Data;
     std::string Report;
     bool Trace = false;
+    bool Memory = false;
 };
 
 // A game's start: a copy of the saved game in memory (or a new game), so runs never write to
@@ -98,6 +100,7 @@ private:
 // Plays runs seed..seed+runs-1 in this process and writes their rows (no header).
 void PlayRuns(const SimulateOptions& o, std::ostream& csv, Progress& progress) {
     const Policy policy = Policy::Named(o.Policy);
+    int played = 0;  // levels of every run of this process, for the memory lines
     for (int r = 0; r < o.Runs; ++r) {
         const uint64_t seed = o.Seed + static_cast<uint64_t>(r);
         // One run on the given store file plays on it, as a player's game would; several runs
@@ -115,6 +118,11 @@ void PlayRuns(const SimulateOptions& o, std::ostream& csv, Progress& progress) {
         game.OnLevel([&](const LevelRow& row) {
             row.Write(csv);
             progress.Step();
+            ++played;
+            if (o.Memory) {
+                std::cerr << fmt::format("memory levels={} peak_kb={}\n", played,
+                                         PeakResidentKb().value_or(-1));
+            }
         });
         game.Play(o.Levels);
     }
@@ -140,6 +148,9 @@ std::string PlayInJobs(const SimulateOptions& o, const fs::path& scratch) {
                                          "--data",         DataFolder::Get().string()};
         if (!o.Store.empty()) {
             args.insert(args.end(), {"--store", o.Store});
+        }
+        if (o.Memory) {
+            args.push_back("--memory");
         }
         firstRun += runs;
         pid_t pid = fork();
@@ -214,6 +225,9 @@ void AddSimulateCommand(CLI::App& app) {
                     "Folder for the balance report: PNG plots per level and index.html")
         ->type_name("DIR");
     sim->add_flag("--trace", o->Trace, "Print the game's trace lines to stderr");
+    sim->add_flag("--memory", o->Memory,
+                  "After every level, print the process's peak memory to stderr "
+                  "(memory levels=N peak_kb=K)");
     // A job's child writes its rows, without header, summary or progress, to this file.
     sim->add_option("--csv-body", *body)->group("");
     sim->callback([o, body] {

@@ -26,6 +26,19 @@ inline std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
+// The shell prefix that runs a window command under a virtual X server. In a sanitized build
+// the window's process skips the leak check at exit: Mesa's software GL driver keeps a few
+// blocks reachable only from its own globals and is unloaded (at SDL_Quit) before the check
+// runs, so the report holds no frame a suppression could name. Memory and undefined-behaviour
+// errors still stop the process.
+inline std::string VirtualDisplayPrefix() {
+    std::string prefix;
+#if defined(__SANITIZE_ADDRESS__)
+    prefix = "env \"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+#endif
+    return prefix + "xvfb-run -a -s '-screen 0 1280x720x24' ";
+}
+
 // Runs the game executable with `args`, after `prefix` (shell environment settings).
 inline ProcessResult RunGameProcess(const std::vector<std::string>& args, bool withStderr = false,
                                     const std::string& prefix = "") {

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
+const std::string Xvfb = test::VirtualDisplayPrefix();
 
 std::vector<std::string> EventLines(const std::string& out) {
     std::vector<std::string> lines;

@@ -11,6 +11,8 @@
 
 #include <stb_image.h>
 
+#include "e2e/GameProcess.h"
+
 namespace mr {
 namespace {
 
@@ -31,7 +33,7 @@ std::pair<int, std::string> Shell(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-const std::string Xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
+const std::string Xvfb = test::VirtualDisplayPrefix();
 
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());

@@ -123,6 +123,20 @@ TEST(Simulate, TheReportGathersEveryPolicyRunIntoItsFolder) {
     EXPECT_NE(std::string::npos, text.str().find("<img src=\"win_rate.png\""));
 }
 
+// A level that cannot be built ends the simulation with an error naming its file, instead of
+// the game trying to load it again for ever.
+TEST(Simulate, StopsWhenALevelCannotBeBuilt) {
+    test::TempDir dir;
+    const std::filesystem::path data = dir.Path() / "data";
+    std::filesystem::copy(MR_SOURCE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    std::ofstream(data / "scenes" / "Level2.json") << "{}";
+    test::ProcessResult run = test::RunGameProcess(
+        {"simulate", "--levels", "3", "--seed", "3", "--data", data.string()}, true);
+    EXPECT_EQ(1, run.ExitCode) << run.Out;
+    EXPECT_NE(std::string::npos, run.Out.find("Level2.json")) << run.Out;
+    EXPECT_NE(std::string::npos, run.Out.find("a scene failed to load")) << run.Out;
+}
+
 TEST(Simulate, RefusesAnUnknownPolicy) {
     EXPECT_EQ(2, Simulate({"--levels", "1", "--policy", "lucky"}).ExitCode);
 }

@@ -171,6 +171,11 @@ std::vector<LevelRow> Simulation::Play(int levels) {
         world.Frame(FrameTime);
         trace.FrameEnded();
         ++frames;
+        // A level that cannot be built leaves the game on the scene before it, whose screens
+        // would try again for ever: the simulation stops instead.
+        if (world.FailedSceneLoads() > 0) {
+            throw std::runtime_error("a scene failed to load (see the error above)");
+        }
         if (!watch) {
             if (frames > BootFrames) {
                 throw std::runtime_error("the boot scene went on to no level");

@@ -1,5 +1,6 @@
 #include "platform/scene/Prototype.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,12 @@
 
 namespace mr {
 namespace {
+
+// The templates whose prototypes are being built, innermost last.
+std::vector<const Template*>& Building() {
+    static std::vector<const Template*> building;
+    return building;
+}
 
 // Never freed itself, so a prototype freed late at exit can still leave it.
 std::vector<Prototype*>& Live() {
@@ -31,10 +38,27 @@ void Prototype::ReleaseShelves() {
     }
 }
 
+const Prototype* Prototype::Of(const Template& source) {
+    auto& building = Building();
+    if (std::find(building.begin(), building.end(), &source) != building.end()) {
+        return nullptr;
+    }
+    building.push_back(&source);
+    struct Done {
+        std::vector<const Template*>& List;
+        ~Done() { List.pop_back(); }
+    } done{building};
+    try {
+        return &source.GetPrototype();
+    } catch (const SceneFileError&) {
+        return nullptr;
+    }
+}
+
 Prototype::Prototype(const Template& source) : _shelf(std::make_unique<World>()) {
     std::vector<Component*> attached;
-    SceneObject* root =
-        SceneBuilder(*_shelf).BuildWithoutNotices(source.Root(), source.File().string(), attached);
+    SceneObject* root = SceneBuilder(*_shelf).BuildWithoutNotices(
+        source.Root(), source.File().string(), attached, _templateDepth, _objectDepth);
     std::unordered_map<const SceneObject*, int> indices;
     auto walk = [&](auto& self, SceneObject& object, int parent) -> void {
         indices.emplace(&object, static_cast<int>(_tree.Nodes.size()));

@@ -22,8 +22,15 @@ public:
     Prototype(const Prototype&) = delete;
     Prototype& operator=(const Prototype&) = delete;
 
+    // The template's prototype, or null when it cannot be built or is being built (a template
+    // inside itself), so that the caller reads its JSON instead and reports what is wrong.
+    static const Prototype* Of(const Template& source);
+
     // The built tree, components in the order a build from the file attaches them.
     const TreeClone& Tree() const { return _tree; }
+    // The deepest template and object nesting its build reached, from 0 at its root.
+    int TemplateDepth() const { return _templateDepth; }
+    int ObjectDepth() const { return _objectDepth; }
 
 private:
     // Frees every shelf at exit, while the engine's handle table still exists: a template kept
@@ -32,6 +39,8 @@ private:
 
     std::unique_ptr<World> _shelf;
     TreeClone _tree;
+    int _templateDepth = 0;
+    int _objectDepth = 0;
 };
 
 }  // namespace mr

@@ -104,6 +104,7 @@ public:
         if (depth > MaxTemplateDepth) {
             Fail(parent, "templates nested too deep (a template that contains itself?)");
         }
+        _deepestTemplate = std::max(_deepestTemplate, depth);
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (std::find(std::begin(NodeKeys), std::end(NodeKeys), it.key()) ==
                 std::end(NodeKeys)) {
@@ -130,7 +131,27 @@ public:
                 Fail(parent, "objects nested deeper than " + std::to_string(MaxObjectDepth) +
                                  " levels of templates and \"children\"");
             }
-            object = Node(source->Root(), parent, Base{nullptr, nullptr}, _file, depth + 1);
+            _deepestObjects = std::max(_deepestObjects, _objectDepth);
+            // A template that builds is cloned from its prototype. One that does not, or would
+            // pass the nesting limits here, is read from its JSON, which reports its error.
+            const Prototype* prototype = Prototype::Of(*source);
+            if (prototype != nullptr &&
+                depth + 1 + prototype->TemplateDepth() <= MaxTemplateDepth &&
+                _objectDepth + prototype->ObjectDepth() <= MaxObjectDepth) {
+                object = prototype->Tree().Build(_world, parent);
+                if (_first == nullptr) {
+                    _first = object;
+                }
+                if (parent == nullptr) {
+                    _roots.push_back(object);
+                }
+                _deepestTemplate =
+                    std::max(_deepestTemplate, depth + 1 + prototype->TemplateDepth());
+                _deepestObjects =
+                    std::max(_deepestObjects, _objectDepth + prototype->ObjectDepth());
+            } else {
+                object = Node(source->Root(), parent, Base{nullptr, nullptr}, _file, depth + 1);
+            }
             --_objectDepth;
             _file = outerFile;
             if (base.Root == nullptr && base.Scene == nullptr) {
@@ -167,6 +188,7 @@ public:
                 Fail(object, "objects nested deeper than " + std::to_string(MaxObjectDepth) +
                                  " levels of \"children\"");
             }
+            _deepestObjects = std::max(_deepestObjects, _objectDepth);
             for (const Json& child : node["children"]) {
                 Node(child, object, base, file, depth);
             }
@@ -404,12 +426,17 @@ public:
 
     const std::vector<SceneObject*>& Roots() const { return _roots; }
     SceneObject* First() const { return _first; }
+    int DeepestTemplate() const { return _deepestTemplate; }
+    int DeepestObjects() const { return _deepestObjects; }
 
 private:
     World& _world;
     std::string _file;
     SceneObject* _first = nullptr;
     int _objectDepth = 0;
+    // The deepest template and object nesting this build reached (a prototype keeps them).
+    int _deepestTemplate = 0;
+    int _deepestObjects = 0;
     std::vector<SceneObject*> _roots;
     std::vector<FieldJob> _jobs;
 };
@@ -484,7 +511,8 @@ SceneObject* SceneBuilder::BuildOne(const Json& node, SceneObject* parent,
 }
 
 SceneObject* SceneBuilder::BuildWithoutNotices(const Json& node, const std::string& file,
-                                               std::vector<Component*>& attached) {
+                                               std::vector<Component*>& attached,
+                                               int& templateDepth, int& objectDepth) {
     _world.BeginBuild();
     const size_t mark = _world._buildComponents.size();
     Build build(_world, file);
@@ -499,15 +527,15 @@ SceneObject* SceneBuilder::BuildWithoutNotices(const Json& node, const std::stri
     }
     auto& pending = _world._buildComponents;
     attached.assign(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
+    templateDepth = build.DeepestTemplate();
+    objectDepth = build.DeepestObjects();
     _world.EndBuild(false);
     return root;
 }
 
 SceneObject* SceneBuilder::Instantiate(const Template& source, SceneObject* parent) {
-    const Prototype* prototype = nullptr;
-    try {
-        prototype = &source.GetPrototype();
-    } catch (const SceneFileError&) {
+    const Prototype* prototype = Prototype::Of(source);
+    if (prototype == nullptr) {
         // A broken template is built in place instead, so that its error names the objects
         // where this copy was asked for, and fails as it always did, leaving nothing behind.
         return BuildOne(source.Root(), parent, source.File().string());

@@ -28,7 +28,8 @@ public:
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "RoadSegment", "enabled": true, "_field": value, ...}],
 //    "children": [ ...objects... ]}
-// or a template instance, `{"template": "Coin", ...}`, where name, active, layer, position,
+// or a template instance, `{"template": "Coin", ...}` (a clone of the template's prototype),
+// where name, active, layer, position,
 // rotation and scale replace the template root's, "children" are added to it and
 // "overrides": [{"object": "Body", "type": "Gate", "_field": value}] set component fields
 // ("object" is a path below the instance root, "" for the root itself).
@@ -71,9 +72,11 @@ public:
     SceneObject* Copy(SceneObject& original, SceneObject* parent);
 
     // Builds one object tree as a root without any notice: a template's prototype. `attached`
-    // gets its components in the order they were attached. A failure frees what was built.
+    // gets its components in the order they were attached, the depths the deepest template
+    // and object nesting reached (the limits count them). A failure frees what was built.
     SceneObject* BuildWithoutNotices(const Json& node, const std::string& file,
-                                     std::vector<Component*>& attached);
+                                     std::vector<Component*>& attached, int& templateDepth,
+                                     int& objectDepth);
 
 private:
     SceneObject* BuildOne(const Json& node, SceneObject* parent, const std::string& file);

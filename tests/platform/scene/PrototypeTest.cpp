@@ -7,6 +7,7 @@
 
 #include "platform/Probes.h"
 #include "platform/math/Rotation.h"
+#include "platform/scene/Prototype.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
@@ -164,28 +165,49 @@ protected:
     World world;
 };
 
-TEST_F(PrototypeTest, CloneEqualsAFreshBuildFromTheFileInFieldsReferencesAndNoticeOrder) {
+TEST_F(PrototypeTest, CloneEqualsTheTreeReadFromTheFileInFieldsReferencesAndNoticeOrder) {
     auto rig = Template::Load("Rig");
     SceneObject* parent = world.CreateObject("Parent");
     SceneObject* clone = nullptr;
-    std::vector<std::string> cloneOrder =
-        AwakeOrder([&] { clone = world.Instantiate(*rig, parent); });
+    std::vector<std::string> order = AwakeOrder([&] { clone = world.Instantiate(*rig, parent); });
 
-    // The same template read from its JSON: an instance in a scene file.
-    auto file = data.Write("scenes/One.json", R"({"objects": [{"template": "Rig"}]})");
+    // A prototype is its template read from the file (the arm inside it a clone of the arm's).
+    for (const char* name : {"Rig", "Arm"}) {
+        SCOPED_TRACE(name);
+        const Prototype* prototype = Prototype::Of(*Template::Load(name));
+        ASSERT_NE(prototype, nullptr);
+        SceneObject* copy =
+            name == std::string("Rig") ? clone : world.Instantiate(*Template::Load(name));
+        EXPECT_EQ(Dump(*copy).dump(1), Dump(*prototype->Tree().Nodes.front().Object).dump(1));
+    }
+    // The order of a build from the file: the variant's own probe comes after the inner
+    // template's children; the inactive sleeve's probe waits for its object.
+    EXPECT_EQ(order, (std::vector<std::string>{"Rig:3", "LeftArm:1", "Hand:5", "LeftArm:4"}));
+    // Shared data stays shared, not copied.
+    EXPECT_EQ(clone->GetComponent<Probe>()->Tuning, Resources::Load<test::ProbeTuning>("Tuning"));
+    EXPECT_EQ(clone->GetComponent<Probe>()->Spawn, Template::Load("Arm"));
+}
+
+TEST_F(PrototypeTest, SceneFileInstanceTakesItsOwnPropertiesChildrenAndOverridesOnTheClone) {
+    auto file = data.Write("scenes/One.json", R"({"objects": [{"name": "Other"},
+      {"template": "Rig", "name": "Big", "position": [9, 8, 7], "children": [{"name": "Extra"}],
+       "overrides": [{"object": "LeftArm/Hand", "type": "Probe", "_count": 8,
+                      "_target": "Other"}]}]})");
     SceneBuilder builder(world);
     SceneBuilder::Built built = builder.BuildSceneFile(file);
-    std::vector<std::string> fileOrder = AwakeOrder([&] { builder.Finish(built); });
-    SceneObject* fresh = built.Roots.at(0).Get();
-
-    EXPECT_EQ(Dump(*clone).dump(1), Dump(*fresh).dump(1));
-    EXPECT_EQ(cloneOrder, fileOrder);
-    // The variant's own probe comes after the inner template's children, as in the file;
-    // the inactive sleeve's probe waits for its object.
-    EXPECT_EQ(cloneOrder, (std::vector<std::string>{"Rig:3", "LeftArm:1", "Hand:5", "LeftArm:4"}));
-    // Shared data stays shared, not copied.
-    EXPECT_EQ(clone->GetComponent<Probe>()->Tuning, fresh->GetComponent<Probe>()->Tuning);
-    EXPECT_EQ(clone->GetComponent<Probe>()->Spawn, Template::Load("Arm"));
+    builder.Finish(built);
+    SceneObject* big = built.Roots.at(1).Get();
+    EXPECT_EQ(big->Name(), "Big");
+    EXPECT_EQ(big->GetTransform().LocalPosition(), Vec3(9, 8, 7));
+    EXPECT_NE(big->Find("Extra"), nullptr);
+    auto* hand = big->Find("LeftArm/Hand")->GetComponent<Probe>();
+    EXPECT_EQ(hand->Count, 8);
+    EXPECT_EQ(hand->Target.Get(), built.Roots.at(0).Get());
+    EXPECT_EQ(big->GetComponent<Probe>()->Target.Get(), big->Find("LeftArm/Hand"));
+    // The prototype is untouched by what the scene changed on its clone.
+    SceneObject* plain = world.Instantiate(*Template::Load("Rig"));
+    EXPECT_EQ(plain->Find("LeftArm/Hand")->GetComponent<Probe>()->Count, 5);
+    EXPECT_EQ(plain->Find("Extra"), nullptr);
 }
 
 TEST_F(PrototypeTest, InstancesShareNothingWithEachOtherOrTheirPrototype) {
@@ -281,6 +303,36 @@ TEST_F(PrototypeTest, CopyOfAComponentMadeInCodeOnlyIsRefusedAndLeavesNothing) {
     world.Frame(Frame60);
     EXPECT_EQ(awakened, 0);
     EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+}
+
+// `depth` levels of single children above a leaf.
+std::string Chain(int depth, const std::string& leaf) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    text += leaf;
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+TEST_F(PrototypeTest, NestingLimitCountsAClonedTemplateAsIfItWereRead) {
+    // 50 levels of the scene, one for the instance and the template's own: 100 is the limit.
+    for (int own : {49, 50}) {
+        SCOPED_TRACE(own);
+        TempDataFolder folder;
+        folder.Write("templates/Deep.json", Chain(own, R"({"name": "Leaf"})"));
+        auto file = folder.Write("scenes/Deep.json",
+                                 R"({"objects": [)" + Chain(50, R"({"template": "Deep"})") + "]}");
+        World deep;
+        if (own == 49) {
+            EXPECT_NO_THROW(deep.LoadSceneFileNow(file.string()));
+        } else {
+            EXPECT_THROW(deep.LoadSceneFileNow(file.string()), SceneFileError);
+        }
+    }
 }
 
 }  // namespace

@@ -103,8 +103,12 @@ TEST_F(MonsterAnimatorTest, EachActionIsTheOnlyOneRequestedAndDieIsNeverCleared)
         {&MonsterAnimator::Run, {"Run", "Die"}},
         {&MonsterAnimator::ResetStates, {"Die"}},
     };
+    // Called through a local copy of the pointer: GCC 12's -fsanitize=vptr check of
+    // `this->monster` in a member-pointer call is only computed on the virtual-function branch,
+    // so the (non-virtual) call read an unset stack slot and crashed in the sanitized build.
+    MonsterAnimator* const animated = monster;
     for (const Case& c : cases) {
-        (monster->*c.action)();
+        (animated->*c.action)();
         EXPECT_EQ(SetParameters(), c.expected);
     }
 }
