@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneList.h"
+#include "platform/sdk/AnalyticsSdks.h"
 #include "platform/serialization/JsonFloat.h"
 #include "platform/storage/IKeyValueStore.h"
 #include "platform/trace/TraceWriter.h"
@@ -91,6 +92,9 @@ std::vector<LevelRow> Simulation::Play(int levels) {
     World world(GameWorldOptions(&_store, _seed));
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(std::make_unique<Autoplayer>(world, _policy, _seed));
+    // Nobody reads the analytics events of a simulated game; kept, they would grow with every
+    // level of a long run.
+    world.Require<AnalyticsSdks>().Recorder().SetKeepRecords(false);
     TraceWriter& trace = world.Require<TraceWriter>();
     if (_trace) {
         trace.SetOutput(_trace);
