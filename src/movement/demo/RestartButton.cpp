@@ -13,15 +13,9 @@ void RestartButton::Awake() {
     _selfButton = &RequireComponent<Button>();
 }
 
-void RestartButton::OnEnable() {
+void RestartButton::ListenToClicks(SubscriptionSet& subscriptions) {
     if (Button* button = _selfButton.Get()) {
-        button->OnClick.Add(this, &RestartButton::Restart);
-    }
-}
-
-void RestartButton::OnDisable() {
-    if (Button* button = _selfButton.Get()) {
-        button->OnClick.Remove(this, &RestartButton::Restart);
+        subscriptions += button->OnClick.Connect(this, &RestartButton::Restart);
     }
 }
 

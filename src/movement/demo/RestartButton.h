@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/Button.h"
 
@@ -16,11 +17,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToClicks(SubscriptionSet& subscriptions);
     ObjectRef<Button> _selfButton;
+    EnabledListener _clicks{this, &RestartButton::ListenToClicks};
 };
 
 }  // namespace mr

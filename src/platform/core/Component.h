@@ -21,6 +21,7 @@ class World;
 class Routine;
 class RoutineHandle;
 class Collider;
+class EnabledListener;
 struct Collision;
 
 // The named operations of a component, for scheduled calls and animation events.
@@ -116,6 +117,7 @@ private:
     friend class World;
     friend class SceneObject;
     friend class ComponentNotices;
+    friend class EnabledListener;
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
@@ -128,6 +130,8 @@ private:
     bool _inPhases = false;
     uint8_t _phases = 0;       // FramePhases(), read at creation
     PhaseList::Key _phaseKey;  // execution order and creation notice serial, set at creation
+    // Members that listen while this component is enabled (they register themselves).
+    std::vector<EnabledListener*> _listeners;
 };
 
 // The FramePhase bits of a component type: the per-frame notices it (or a base between it and

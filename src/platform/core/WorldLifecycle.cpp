@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "platform/core/EnabledListener.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 
@@ -44,7 +45,14 @@ void World::EnableNotice(Component& component) {
         _pendingStarts.emplace_back(&component);
     }
     JoinPhases(component);
-    Notify(component, "OnEnable", [&] { component.OnEnable(); });
+    // Listening first, so OnEnable finds it in place; a listener's connect that disables the
+    // component stops the rest.
+    for (size_t i = 0; i < component._listeners.size() && component._enableNotified; ++i) {
+        Notify(component, "OnEnable", [&] { component._listeners[i]->Start(); });
+    }
+    if (component._enableNotified) {
+        Notify(component, "OnEnable", [&] { component.OnEnable(); });
+    }
 }
 
 void World::DisableNotice(Component& component) {
@@ -53,6 +61,11 @@ void World::DisableNotice(Component& component) {
     }
     component._enableNotified = false;
     LeavePhases(component);
+    // Dropped before OnDisable, so an OnDisable that enables the component again starts over
+    // from nothing.
+    for (EnabledListener* listener : component._listeners) {
+        listener->Stop();
+    }
     Notify(component, "OnDisable", [&] { component.OnDisable(); });
 }
 

@@ -19,15 +19,9 @@ void GateDoor::Awake() {
     _trapGates = GetComponentInParent<TrapGates>();
 }
 
-void GateDoor::OnEnable() {
+void GateDoor::ListenToGates(SubscriptionSet& subscriptions) {
     if (TrapGates* gates = _trapGates.Get()) {
-        gates->Deactivated.Add(this, &GateDoor::OnDeactivated);
-    }
-}
-
-void GateDoor::OnDisable() {
-    if (TrapGates* gates = _trapGates.Get()) {
-        gates->Deactivated.Remove(this, &GateDoor::OnDeactivated);
+        subscriptions += gates->Deactivated.Connect(this, &GateDoor::OnDeactivated);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 
 namespace mr {
@@ -17,15 +18,16 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToGates(SubscriptionSet& subscriptions);
     void OnDeactivated();
 
     float _moveDistance = 1.0f;
     float _duration = 0.5f;
     ObjectRef<TrapGates> _trapGates;
+    EnabledListener _gatesListener{this, &GateDoor::ListenToGates};
 };
 
 }  // namespace mr

@@ -25,18 +25,10 @@ void GatesAnimator::Awake() {
     }
 }
 
-void GatesAnimator::OnEnable() {
+void GatesAnimator::ListenToGates(SubscriptionSet& subscriptions) {
     for (const ObjectRef<Gate>& gate : _gates) {
         if (Gate* g = gate.Get()) {
-            g->Entered.Add(this, &GatesAnimator::Hide);
-        }
-    }
-}
-
-void GatesAnimator::OnDisable() {
-    for (const ObjectRef<Gate>& gate : _gates) {
-        if (Gate* g = gate.Get()) {
-            g->Entered.Remove(this, &GatesAnimator::Hide);
+            subscriptions += g->Entered.Connect(this, &GatesAnimator::Hide);
         }
     }
 }

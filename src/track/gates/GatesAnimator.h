@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 
 namespace mr {
@@ -28,14 +29,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToGates(SubscriptionSet& subscriptions);
     void PlayHideClip();
 
     ObjectRef<Animator> _animator;
     std::vector<ObjectRef<Gate>> _gates;
+    EnabledListener _gatesListener{this, &GatesAnimator::ListenToGates};
 };
 
 }  // namespace mr

@@ -29,15 +29,9 @@ void TrapGates::Awake() {
     _fx = GetComponentInChildren<ParticleEffect>();
 }
 
-void TrapGates::OnEnable() {
+void TrapGates::ListenToButton(SubscriptionSet& subscriptions) {
     if (TrapDisableButton* button = _button.Get()) {
-        button->Pressed.Add(this, &TrapGates::OnPressed);
-    }
-}
-
-void TrapGates::OnDisable() {
-    if (TrapDisableButton* button = _button.Get()) {
-        button->Pressed.Remove(this, &TrapGates::OnPressed);
+        subscriptions += button->Pressed.Connect(this, &TrapGates::OnPressed);
     }
 }
 

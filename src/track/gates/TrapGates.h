@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/events/Event.h"
 #include "platform/math/MathTypes.h"
@@ -29,11 +30,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToButton(SubscriptionSet& subscriptions);
     void OnPressed();
     void HideLock();
     void Collapse(const Vec3& start);
@@ -45,6 +46,7 @@ private:
     bool _isActive = true;
     std::vector<ObjectRef<GatePart>> _parts;
     ObjectRef<ParticleEffect> _fx;
+    EnabledListener _buttonListener{this, &TrapGates::ListenToButton};
 };
 
 }  // namespace mr

@@ -20,15 +20,9 @@ void ElectricFX::Awake() {
     _electricGates = GetComponentInParent<ElectricGates>();
 }
 
-void ElectricFX::OnEnable() {
+void ElectricFX::ListenToGates(SubscriptionSet& subscriptions) {
     if (ElectricGates* gates = _electricGates.Get()) {
-        gates->Deactivated.Add(this, &ElectricFX::OnDeactivated);
-    }
-}
-
-void ElectricFX::OnDisable() {
-    if (ElectricGates* gates = _electricGates.Get()) {
-        gates->Deactivated.Remove(this, &ElectricFX::OnDeactivated);
+        subscriptions += gates->Deactivated.Connect(this, &ElectricFX::OnDeactivated);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/routines/Routine.h"
 
@@ -20,17 +21,18 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToGates(SubscriptionSet& subscriptions);
     Routine Spin();
     void OnDeactivated() { _active = false; }
 
     float _rotationSpeed = 10.0f;
     ObjectRef<ElectricGates> _electricGates;
     bool _active = true;
+    EnabledListener _gatesListener{this, &ElectricFX::ListenToGates};
 };
 
 }  // namespace mr

@@ -27,15 +27,9 @@ void ElectricGates::Awake() {
     _button = GetComponentInChildren<TrapDisableButton>();
 }
 
-void ElectricGates::OnEnable() {
+void ElectricGates::ListenToButton(SubscriptionSet& subscriptions) {
     if (TrapDisableButton* button = _button.Get()) {
-        button->Pressed.Add(this, &ElectricGates::OnPressed);
-    }
-}
-
-void ElectricGates::OnDisable() {
-    if (TrapDisableButton* button = _button.Get()) {
-        button->Pressed.Remove(this, &ElectricGates::OnPressed);
+        subscriptions += button->Pressed.Connect(this, &ElectricGates::OnPressed);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/events/Event.h"
 
@@ -25,11 +26,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToButton(SubscriptionSet& subscriptions);
     void OnPressed();
     void ReturnSpeed();
 
@@ -39,6 +40,7 @@ private:
     ObjectRef<TrapDisableButton> _button;
     ObjectRef<Player> _player;
     bool _enabled = true;
+    EnabledListener _buttonListener{this, &ElectricGates::ListenToButton};
 };
 
 }  // namespace mr

@@ -26,11 +26,10 @@ void ScoreDisplay::Awake() {
 }
 
 void ScoreDisplay::SetWall(Wall& wall, const Color& color) {
-    Unsubscribe();
     _wall = &wall;
     _endedColor = color;
-    wall.ChangeHealthWall.Add(this, &ScoreDisplay::OnChangeHealthWall);
-    _subscribed = &wall;
+    _shownWall = &wall;
+    _healthChanges.Reconnect();
     if (TextLabel* label = _score.Get()) {
         label->SetText(std::to_string(static_cast<int>(wall.Health())));
     }
@@ -42,15 +41,10 @@ void ScoreDisplay::OnChangeHealthWall(int health) {
     }
 }
 
-void ScoreDisplay::OnDisable() {
-    Unsubscribe();
-}
-
-void ScoreDisplay::Unsubscribe() {
-    if (Wall* wall = _subscribed.Get()) {
-        wall->ChangeHealthWall.Remove(this, &ScoreDisplay::OnChangeHealthWall);
+void ScoreDisplay::ListenToWall(SubscriptionSet& subscriptions) {
+    if (Wall* wall = _shownWall.Get()) {
+        subscriptions += wall->ChangeHealthWall.Connect(this, &ScoreDisplay::OnChangeHealthWall);
     }
-    _subscribed = nullptr;
 }
 
 void ScoreDisplay::Start() {

@@ -4,6 +4,7 @@
 
 #include "platform/animation/Gradient.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/MathTypes.h"
 
@@ -19,8 +20,8 @@ class ScoreDisplay : public Component {
     MR_COMPONENT(ScoreDisplay)
 
 public:
-    // Subscribes to the wall's health changes (until this display is disabled) and shows the
-    // wall's start health.
+    // Follows the wall's health changes (while this display is enabled) and shows the wall's
+    // start health.
     void SetWall(Wall& wall, const Color& color);
     // Adds `value` to the progress.
     void SetColor(float value) { _progress += value; }
@@ -31,13 +32,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 
 private:
     void OnChangeHealthWall(int health);
-    void Unsubscribe();
+    // Connected while this display is enabled.
+    void ListenToWall(SubscriptionSet& subscriptions);
 
     ObjectRef<TextLabel> _score;
     float _progress = 0.0f;
@@ -47,8 +48,9 @@ private:
     ObjectRef<Wall> _wall;
     std::array<GradientColorKey, 2> _gradientColorKey{};
     std::array<GradientAlphaKey, 2> _gradientAlphaKeys{};
-    // The wall whose event holds this display's handler, if any.
-    ObjectRef<Wall> _subscribed;
+    // The wall given by SetWall, whose health this display follows.
+    ObjectRef<Wall> _shownWall;
+    EnabledListener _healthChanges{this, &ScoreDisplay::ListenToWall};
 };
 
 }  // namespace mr

@@ -21,15 +21,9 @@ Button& ActionButton::RequiredButton() const {
                            "\" needs a Button on the same object");
 }
 
-void ActionButton::OnEnable() {
+void ActionButton::ListenToClicks(SubscriptionSet& subscriptions) {
     if (Button* button = _button.Get()) {
-        button->OnClick.Add(this, &ActionButton::Action);
-    }
-}
-
-void ActionButton::OnDisable() {
-    if (Button* button = _button.Get()) {
-        button->OnClick.Remove(this, &ActionButton::Action);
+        subscriptions += button->OnClick.Connect(this, &ActionButton::Action);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledListener.h"
 #include "platform/core/ObjectRef.h"
 
 namespace mr {
@@ -21,13 +22,14 @@ protected:
     ActionButton() = default;
     // Takes the UI button of its object; throws std::logic_error when there is none.
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    // Connected while this component is enabled.
+    void ListenToClicks(SubscriptionSet& subscriptions);
     Button& RequiredButton() const;
 
     ObjectRef<Button> _button;
+    EnabledListener _clicks{this, &ActionButton::ListenToClicks};
 };
 
 }  // namespace mr

@@ -13,7 +13,6 @@ void RewardButton::Fields(FieldVisitor& v) {
 }
 
 void RewardButton::OnEnable() {
-    ActionButton::OnEnable();
     _adsManager = ADSManager::Instance();
     ADSManager* ads = _adsManager.Get();
     const bool ready = ads != nullptr && ads->IsRewardedReady();
@@ -24,7 +23,6 @@ void RewardButton::OnEnable() {
 }
 
 void RewardButton::OnDisable() {
-    ActionButton::OnDisable();
     _waitReward = false;
     _adLoaded.Reset();
     _rewardNotices.Clear();
