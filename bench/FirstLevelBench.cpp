@@ -69,7 +69,7 @@ void BM_FirstLevelScriptedRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstLevelScriptedRun)->Unit(benchmark::kMillisecond);
 
-// A minute of level 1, 2 or 3 opened from its scene file, started by one tap and played on
+// A minute of each level (1 to 20) opened from its scene file, started by one tap and played on
 // the centre line to the end of the track, from a fresh start (data read again).
 void BM_LevelTapRun(benchmark::State& state) {
     PinToThisCore();
@@ -92,7 +92,7 @@ void BM_LevelTapRun(benchmark::State& state) {
     }
     Counters(state);
 }
-BENCHMARK(BM_LevelTapRun)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelTapRun)->DenseRange(1, 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mr

@@ -20,6 +20,7 @@ void HeadlessRunner::Emit(const std::string& line) {
 
 int HeadlessRunner::Run(int frames) {
     World world(GameWorldOptions(&_store, _seed));
+    world.SetDrawn(false);
     world.SetSceneList(SceneList::LoadDefault());
     if (_setUp) {
         _setUp(world);

@@ -29,8 +29,7 @@ void Boss::Awake() {
     _animator = GetComponentInChildren<Animator>();
     _animationHit = GetComponentInChildren<mr::AnimationHit>();
     if (!_animationHit) {
-        throw std::logic_error("Boss on \"" + GetObject().Path() +
-                               "\" has no AnimationHit among its children");
+        throw std::logic_error(ErrorText(" has no AnimationHit among its children"));
     }
 }
 
@@ -46,8 +45,7 @@ void Boss::Initialize(int health) {
 
 void Boss::StartAttacking() {
     if (!_animationHit) {
-        throw std::logic_error("Boss on \"" + GetObject().Path() +
-                               "\" cannot attack: it has no AnimationHit");
+        throw std::logic_error(ErrorText(" cannot attack: it has no AnimationHit"));
     }
     if (_attacking.IsRunning()) {
         StopRoutine(_attacking);
@@ -65,16 +63,14 @@ Routine Boss::Attack() {
 
 void Boss::StopAttacking() {
     if (!_attackStarted) {
-        throw std::logic_error("Boss on \"" + GetObject().Path() +
-                               "\": StopAttacking before StartAttacking");
+        throw std::logic_error(ErrorText(": StopAttacking before StartAttacking"));
     }
     StopRoutine(_attacking);
 }
 
 void Boss::ApplyDamage(int damage) {
     if (!_health) {
-        throw std::logic_error("Boss on \"" + GetObject().Path() +
-                               "\" takes damage before Initialize");
+        throw std::logic_error(ErrorText(" takes damage before Initialize"));
     }
     _health->Change(-damage);
     if (_health->CurrentValue() == 0) {
@@ -99,7 +95,7 @@ void Boss::Die() {
 void Boss::Push(const Vec3& force) {
     Rigidbody* body = _rigidbody.Get();
     if (body == nullptr) {
-        throw std::logic_error("Boss on \"" + GetObject().Path() + "\" has no _rigidbody to push");
+        throw std::logic_error(ErrorText(" has no _rigidbody to push"));
     }
     if (Animator* animator = _animator.Get()) {
         animator->SetEnabled(false);

@@ -52,8 +52,7 @@ void BossFight::StartFight(Player& player, AnimationHit& playerAnimationHit) {
     FinisherMonsterSpawner* spawner = _finisherMonsterSpawner.Get();
     Boss* boss = spawner != nullptr ? spawner->Boss() : nullptr;
     if (boss == nullptr || boss->AnimationHit() == nullptr) {
-        throw std::logic_error("BossFight on \"" + GetObject().Path() +
-                               "\" has no spawned boss to fight");
+        throw std::logic_error(ErrorText(" has no spawned boss to fight"));
     }
     _boss = boss;
     _player = &player;

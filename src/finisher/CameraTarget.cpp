@@ -23,7 +23,7 @@ void CameraTarget::Awake() {
     _movementSystem = &RequireComponent<MovementSystem>();
     Player* player = _player.Get();
     if (player == nullptr) {
-        throw std::logic_error("CameraTarget on \"" + GetObject().Path() + "\" has no player");
+        throw std::logic_error(ErrorText(" has no player"));
     }
     _cameras.clear();
     for (VirtualCamera* camera : GetObject().GetComponentsInChildren<VirtualCamera>(true)) {

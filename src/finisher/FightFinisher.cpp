@@ -43,8 +43,8 @@ void FightFinisher::Awake() {
     try {
         SetUp();
     } catch (const std::exception& e) {
-        throw std::logic_error("FightFinisher on \"" + GetObject().Path() + "\" in scene \"" +
-                               GetWorld().ActiveSceneFile() + "\": " + e.what());
+        throw std::logic_error(ErrorText(" in scene \"") + GetWorld().ActiveSceneFile() +
+                               "\": " + e.what());
     }
 }
 

@@ -86,7 +86,7 @@ Routine FightFinisherTrigger::StartFinisher() {
     BossFight* fight = _bossFight.Get();
     if (fight == nullptr || hit == nullptr) {
         throw std::logic_error(
-            "FightFinisherTrigger on \"" + GetObject().Path() + "\" cannot start the fight: " +
+            ErrorText(" cannot start the fight: ") +
             (fight == nullptr ? "no _bossFight" : "the player's monster has no AnimationHit"));
     }
     fight->StartFight(*player, *hit);

@@ -23,13 +23,8 @@ void Finisher::Fields(FieldVisitor& v) {
 }
 
 void Finisher::Awake() {
-    if (!_fightFinisher) {
-        throw std::logic_error("Finisher on \"" + GetObject().Path() + "\" has no _fightFinisher");
-    }
-    if (!_fightFinisherTrigger) {
-        throw std::logic_error("Finisher on \"" + GetObject().Path() +
-                               "\" has no _fightFinisherTrigger");
-    }
+    Require(_fightFinisher, "_fightFinisher");
+    Require(_fightFinisherTrigger, "_fightFinisherTrigger");
 }
 
 void Finisher::OnEnable() {

@@ -23,8 +23,7 @@ void FinisherMonsterModel::Fields(FieldVisitor& v) {
 void FinisherMonsterModel::Show(const MonsterView& monsterView) {
     GateView* view = _gateView.Get();
     if (view == nullptr) {
-        throw std::logic_error("FinisherMonsterModel on \"" + GetObject().Path() +
-                               "\" needs a _gateView");
+        throw std::logic_error(ErrorText(" needs a _gateView"));
     }
     view->Show(monsterView);
 }

@@ -40,11 +40,8 @@ int FinisherMonsterSpawner::BossIndex(int levelSerialNumber, int levelsPerMonste
 }
 
 const mr::BossData& FinisherMonsterSpawner::ChooseBossData(int levelSerialNumber) const {
-    const FinisherFightsConfiguration* configuration = _finisherFightsConfiguration.get();
-    if (configuration == nullptr) {
-        throw std::logic_error("FinisherMonsterSpawner on \"" + GetObject().Path() +
-                               "\" has no _finisherFightsConfiguration");
-    }
+    const FinisherFightsConfiguration* configuration =
+        &Require(_finisherFightsConfiguration, "_finisherFightsConfiguration");
     configuration->Validate();
     const auto& order = configuration->MonstersOrder();
     return order[static_cast<size_t>(BossIndex(levelSerialNumber, configuration->LevelsPerMonster(),
@@ -58,17 +55,12 @@ void FinisherMonsterSpawner::Spawn(const LevelData& level, int health) {
 }
 
 mr::Boss& FinisherMonsterSpawner::SpawnMonster(const Template& bossTemplate, int health) {
-    SceneObject* spawnPoint = _spawnPoint.Get();
-    if (spawnPoint == nullptr) {
-        throw std::logic_error("FinisherMonsterSpawner on \"" + GetObject().Path() +
-                               "\" has no _spawnPoint");
-    }
+    SceneObject* spawnPoint = &Require(_spawnPoint, "_spawnPoint");
     SceneObject* copy = GetWorld().Instantiate(bossTemplate, spawnPoint);
     mr::Boss* boss = copy->GetComponent<mr::Boss>();
     if (boss == nullptr || boss->AnimationHit() == nullptr) {
         GetWorld().Destroy(copy);
-        throw std::logic_error("FinisherMonsterSpawner on \"" + GetObject().Path() +
-                               "\": boss template \"" + bossTemplate.Name() +
+        throw std::logic_error(ErrorText(": boss template \"") + bossTemplate.Name() +
                                (boss == nullptr ? "\" has no Boss on its root"
                                                 : "\" has no AnimationHit among its children"));
     }

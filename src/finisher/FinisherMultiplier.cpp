@@ -18,10 +18,7 @@ void FinisherMultiplier::Fields(FieldVisitor& v) {
 }
 
 void FinisherMultiplier::Awake() {
-    if (_trigger.Get() == nullptr) {
-        throw std::logic_error("FinisherMultiplier on \"" + GetObject().Path() +
-                               "\" has no _trigger");
-    }
+    Require(_trigger, "_trigger");
 }
 
 void FinisherMultiplier::OnEnable() {

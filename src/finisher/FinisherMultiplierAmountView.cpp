@@ -21,14 +21,12 @@ void FinisherMultiplierAmountView::Fields(FieldVisitor& v) {
 void FinisherMultiplierAmountView::Awake() {
     FinisherMultiplier* multiplier = GetComponent<FinisherMultiplier>();
     if (multiplier == nullptr) {
-        throw std::logic_error("FinisherMultiplierAmountView on \"" + GetObject().Path() +
-                               "\" has no FinisherMultiplier on its object");
+        throw std::logic_error(ErrorText(" has no FinisherMultiplier on its object"));
     }
     _finisherMultiplier = multiplier;
     TextLabel* label = multiplier->GetObject().GetComponentInChildren<TextLabel>(true);
     if (label == nullptr) {
-        throw std::logic_error("FinisherMultiplierAmountView on \"" + GetObject().Path() +
-                               "\" has no TextLabel under its wall");
+        throw std::logic_error(ErrorText(" has no TextLabel under its wall"));
     }
     _text = label;
 }
@@ -53,8 +51,8 @@ void FinisherMultiplierAmountView::Refresh() {
     try {
         label->SetText(fmt::format(fmt::runtime(_textFormat), multiplier->Multiplier()));
     } catch (const fmt::format_error& e) {
-        throw std::invalid_argument("FinisherMultiplierAmountView on \"" + GetObject().Path() +
-                                    "\": bad _textFormat \"" + _textFormat + "\": " + e.what());
+        throw std::invalid_argument(ErrorText(": bad _textFormat \"") + _textFormat +
+                                    "\": " + e.what());
     }
 }
 

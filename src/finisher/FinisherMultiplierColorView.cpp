@@ -32,7 +32,7 @@ void FinisherMultiplierColorView::Fields(FieldVisitor& v) {
 }
 
 void FinisherMultiplierColorView::Awake() {
-    const std::string where = "FinisherMultiplierColorView on \"" + GetObject().Path() + "\"";
+    const std::string where = ErrorText("");
     FinisherMultiplier* multiplier = GetComponent<FinisherMultiplier>();
     if (multiplier == nullptr) {
         throw std::logic_error(where + " has no FinisherMultiplier on its object");

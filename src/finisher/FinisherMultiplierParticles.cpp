@@ -23,8 +23,7 @@ void FinisherMultiplierParticles::Fields(FieldVisitor& v) {
 void FinisherMultiplierParticles::Awake() {
     FinisherMultiplier* multiplier = GetComponent<FinisherMultiplier>();
     if (multiplier == nullptr) {
-        throw std::logic_error("FinisherMultiplierParticles on \"" + GetObject().Path() +
-                               "\" has no FinisherMultiplier on its object");
+        throw std::logic_error(ErrorText(" has no FinisherMultiplier on its object"));
     }
     _finisherMultiplier = multiplier;
 }

@@ -21,8 +21,7 @@ void FinisherTracer::Awake() {
     _defeat = &RequireComponent<BossDefeatStage>();
     _trigger = GetComponentInChildren<FightFinisherTrigger>();
     if (!_trigger) {
-        throw std::logic_error("FinisherTracer on \"" + GetObject().Path() +
-                               "\" finds no FightFinisherTrigger among its children");
+        throw std::logic_error(ErrorText(" finds no FightFinisherTrigger among its children"));
     }
 }
 

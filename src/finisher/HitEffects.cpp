@@ -27,12 +27,12 @@ void HitEffects::Operations(OperationTable& table) {
 void HitEffects::Start() {
     VirtualCamera* camera = _shakeCamera.Get();
     if (camera == nullptr) {
-        throw std::logic_error("HitEffects on \"" + GetObject().Path() + "\" has no shake camera");
+        throw std::logic_error(ErrorText(" has no shake camera"));
     }
     _noise = camera->Noise();
     if (_noise.Get() == nullptr) {
-        throw std::logic_error("HitEffects on \"" + GetObject().Path() + "\": shake camera \"" +
-                               camera->GetObject().Path() + "\" has no CameraNoise");
+        throw std::logic_error(ErrorText(": shake camera \"") + camera->GetObject().Path() +
+                               "\" has no CameraNoise");
     }
     SetGain(0.0f);
 }

@@ -14,6 +14,8 @@ class LookAtCamera : public Component {
     MR_COMPONENT(LookAtCamera)
 
 public:
+    // Turning towards the camera only changes the picture.
+    bool LookOnly() const override { return true; }
     void SetCamera(Camera* camera) { _camera = camera; }
     int ExecutionOrder() const override { return CameraBrain::Order + 1; }
 

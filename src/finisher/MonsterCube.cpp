@@ -22,15 +22,14 @@ void MonsterCube::Fields(FieldVisitor& v) {
 void MonsterCube::Show(const MonsterView& monsterView) {
     SceneObject* root = _modelSpawnRoot.Get();
     if (root == nullptr || !_finisherMonsterModel) {
-        throw std::logic_error("MonsterCube on \"" + GetObject().Path() +
-                               "\" needs a _modelSpawnRoot and a _finisherMonsterModel");
+        throw std::logic_error(ErrorText(" needs a _modelSpawnRoot and a _finisherMonsterModel"));
     }
     SceneObject* copy = GetWorld().Instantiate(*_finisherMonsterModel, root);
     FinisherMonsterModel* model = copy->GetComponent<FinisherMonsterModel>();
     if (model == nullptr) {
         GetWorld().Destroy(copy);
-        throw std::logic_error("MonsterCube on \"" + GetObject().Path() +
-                               "\": its _finisherMonsterModel has no FinisherMonsterModel");
+        throw std::logic_error(
+            ErrorText(": its _finisherMonsterModel has no FinisherMonsterModel"));
     }
     _monsterModel = model;
     model->Show(monsterView);

@@ -21,16 +21,12 @@ void MonsterUnlock::Fields(FieldVisitor& v) {
 }
 
 void MonsterUnlock::Start() {
-    const FinisherMonsterSpawner* spawner = _finisherMonsterSpawner.Get();
-    if (spawner == nullptr) {
-        throw std::logic_error("MonsterUnlock on \"" + GetObject().Path() +
-                               "\" has no _finisherMonsterSpawner");
-    }
+    const FinisherMonsterSpawner* spawner =
+        &Require(_finisherMonsterSpawner, "_finisherMonsterSpawner");
     const Level* level = GetWorld().FindFirstActive<Level>();
     std::shared_ptr<const LevelData> levelData = level ? level->LevelData() : nullptr;
     if (!levelData) {
-        throw std::logic_error("MonsterUnlock on \"" + GetObject().Path() +
-                               "\" finds no initialised Level in the scene");
+        throw std::logic_error(ErrorText(" finds no initialised Level in the scene"));
     }
     std::shared_ptr<const MonstersDataBase> catalogue = MonstersDataBase::Load();
     _saveSystem.emplace(MonstersSaveSystem::Load(GetWorld().Store(), catalogue, levelData));
@@ -52,8 +48,7 @@ Monster* MonsterUnlock::UnlockingMonster() const {
 
 void MonsterUnlock::Unlock(Monster* monster) {
     if (!_saveSystem) {
-        throw std::logic_error("MonsterUnlock on \"" + GetObject().Path() +
-                               "\": Unlock before its first frame");
+        throw std::logic_error(ErrorText(": Unlock before its first frame"));
     }
     _saveSystem->Add(monster);
     _saveSystem->Save();

@@ -17,11 +17,8 @@ void MultipliersLine::Fields(FieldVisitor& v) {
 }
 
 void MultipliersLine::Initialize(const FinisherData& finisherData) {
-    const MultipliersConfiguration* configuration = _multipliersConfiguration.get();
-    if (configuration == nullptr) {
-        throw std::logic_error("MultipliersLine on \"" + GetObject().Path() +
-                               "\" has no _multipliersConfiguration");
-    }
+    const MultipliersConfiguration* configuration =
+        &Require(_multipliersConfiguration, "_multipliersConfiguration");
     configuration->Validate();
     int value = finisherData.FirstMultiplierValue;
     for (FinisherMultiplier* wall : GetObject().GetComponentsInChildren<FinisherMultiplier>()) {

@@ -60,8 +60,7 @@ void MovementSystem::Update() {
 
 void MovementSystem::RequireCreated() const {
     if (!_movementBehaviour) {
-        throw std::logic_error("MovementSystem on \"" + GetObject().Path() +
-                               "\" is not created yet (its object has never been active)");
+        throw std::logic_error(ErrorText(" is not created yet (its object has never been active)"));
     }
 }
 

@@ -44,9 +44,7 @@ void Player::Awake() {
     _haptic = GetComponent<Haptic>();
     _playerMove = GetComponent<mr::PlayerMove>();
     _currentMonster = _startMonster;
-    if (!_startMonster) {
-        throw std::logic_error("Player on \"" + GetObject().Path() + "\" has no _startMonster");
-    }
+    Require(_startMonster, "_startMonster");
 }
 
 void Player::OnEnable() {
@@ -99,9 +97,9 @@ const std::shared_ptr<IHealth>& Player::HealthShared() {
 
 const mr::Evolution& Player::RequiredEvolution() const {
     if (!_currentEvolution) {
-        throw std::logic_error("Player on \"" + GetObject().Path() +
-                               "\" has no current evolution (before its first frame, or a "
-                               "monster without _evolution)");
+        throw std::logic_error(
+            ErrorText(" has no current evolution (before its first frame, or a "
+                      "monster without _evolution)"));
     }
     return *_currentEvolution;
 }
@@ -114,7 +112,7 @@ Monster& Player::RequiredCurrentMonster() const {
     if (Monster* monster = _currentMonster.Get()) {
         return *monster;
     }
-    throw std::logic_error("Player on \"" + GetObject().Path() + "\" has no current monster");
+    throw std::logic_error(ErrorText(" has no current monster"));
 }
 
 Monster* Player::StartMonster() const {
@@ -129,8 +127,7 @@ mr::PlayerMove& Player::RequiredPlayerMove() const {
     if (mr::PlayerMove* move = _playerMove.Get()) {
         return *move;
     }
-    throw std::logic_error("Player on \"" + GetObject().Path() +
-                           "\" needs a PlayerMove on the same object");
+    throw std::logic_error(ErrorText(" needs a PlayerMove on the same object"));
 }
 
 mr::VirtualCamera* Player::MainCamera() const {

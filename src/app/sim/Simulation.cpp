@@ -90,6 +90,7 @@ struct LevelWatch {
 std::vector<LevelRow> Simulation::Play(int levels) {
     std::vector<LevelRow> rows;
     World world(GameWorldOptions(&_store, _seed));
+    world.SetDrawn(false);
     world.SetSceneList(SceneList::LoadDefault());
     world.Require<Input>().SetSource(std::make_unique<Autoplayer>(world, _policy, _seed));
     // Nobody reads the analytics events of a simulated game; kept, they would grow with every

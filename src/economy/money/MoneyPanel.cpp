@@ -63,8 +63,7 @@ void MoneyPanel::Listen() {
 IPlayerMoney& MoneyPanel::Money() const {
     IPlayerMoney* money = _player ? _player->Money() : nullptr;
     if (money == nullptr) {
-        throw std::logic_error("MoneyPanel on \"" + GetObject().Path() +
-                               "\": its _player has no money installed");
+        throw std::logic_error(ErrorText(": its _player has no money installed"));
     }
     return *money;
 }

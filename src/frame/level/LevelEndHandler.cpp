@@ -13,8 +13,7 @@ MR_REGISTER_COMPONENT(LevelEndHandler);
 
 void LevelEndHandler::Initialize(Player* player, Finisher* finisher) {
     if (player == nullptr) {
-        throw std::invalid_argument("LevelEndHandler on \"" + GetObject().Path() +
-                                    "\" needs a player");
+        throw std::invalid_argument(ErrorText(" needs a player"));
     }
     _player = player;
     _finisher = finisher;

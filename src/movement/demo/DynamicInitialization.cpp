@@ -17,15 +17,13 @@ void DynamicInitialization::Fields(FieldVisitor& v) {
 
 void DynamicInitialization::Start() {
     if (!_template || !_movement) {
-        throw std::invalid_argument("DynamicInitialization on \"" + GetObject().Path() +
-                                    "\" needs both _template and _movement");
+        throw std::invalid_argument(ErrorText(" needs both _template and _movement"));
     }
     SceneObject* copy = GetWorld().Instantiate(*_template);
     auto* road = copy->GetComponent<RoadSegment>();
     if (road == nullptr) {
         GetWorld().Destroy(copy);
-        throw std::invalid_argument("DynamicInitialization on \"" + GetObject().Path() +
-                                    "\": template \"" + _template->Name() +
+        throw std::invalid_argument(ErrorText(": template \"") + _template->Name() +
                                     "\" has no RoadSegment on its root");
     }
     _createdRoad = road;

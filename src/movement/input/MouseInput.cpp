@@ -40,9 +40,9 @@ void MouseInput::OnDisable() {
 MovementSystem& MouseInput::Movement() const {
     MovementSystem* movement = _roadMovement.Get();
     if (movement == nullptr) {
-        throw std::logic_error("MouseInput on \"" + GetObject().Path() +
-                               "\" has no MovementSystem (set _roadMovement or add one to the "
-                               "object)");
+        throw std::logic_error(
+            ErrorText(" has no MovementSystem (set _roadMovement or add one to the "
+                      "object)"));
     }
     return *movement;
 }

@@ -61,31 +61,27 @@ MovementSystem& PlayerMove::Movement() const {
     if (MovementSystem* movement = _movementSystem.Get()) {
         return *movement;
     }
-    throw std::logic_error("PlayerMove on \"" + GetObject().Path() +
-                           "\" needs a MovementSystem on the same object");
+    throw std::logic_error(ErrorText(" needs a MovementSystem on the same object"));
 }
 
 MouseInput& PlayerMove::Input() const {
     if (MouseInput* input = _input.Get()) {
         return *input;
     }
-    throw std::logic_error("PlayerMove on \"" + GetObject().Path() +
-                           "\" needs a MouseInput on the same object");
+    throw std::logic_error(ErrorText(" needs a MouseInput on the same object"));
 }
 
 Player& PlayerMove::OwnPlayer() const {
     if (Player* player = _player.Get()) {
         return *player;
     }
-    throw std::logic_error("PlayerMove on \"" + GetObject().Path() +
-                           "\" needs a Player on the same object");
+    throw std::logic_error(ErrorText(" needs a Player on the same object"));
 }
 
 MonsterAnimator& PlayerMove::CurrentAnimator() const {
     Monster* monster = OwnPlayer().CurrentMonster();
     if (monster == nullptr) {
-        throw std::logic_error("PlayerMove on \"" + GetObject().Path() +
-                               "\": the player has no current monster");
+        throw std::logic_error(ErrorText(": the player has no current monster"));
     }
     return monster->RequiredAnimator();
 }
@@ -129,8 +125,7 @@ void PlayerMove::MoveToCenter(const Transform& attackPoint) {
     Input().Disable();
     PathSegment* segment = Movement().CurrentRoad();
     if (segment == nullptr) {
-        throw std::logic_error("PlayerMove on \"" + GetObject().Path() +
-                               "\": MoveToCenter needs the runner on a segment");
+        throw std::logic_error(ErrorText(": MoveToCenter needs the runner on a segment"));
     }
     float stopDistance = segment->GetClosestDistanceAlongPath(attackPoint.Position());
     // Not remembered: a SetSpeed does not stop it.

@@ -16,10 +16,7 @@ void Swipe::Fields(FieldVisitor& v) {
 }
 
 void Swipe::Action() {
-    Player* player = _player.Get();
-    if (player == nullptr) {
-        throw std::logic_error("Swipe on \"" + GetObject().Path() + "\" has no _player");
-    }
+    Player* player = &Require(_player, "_player");
     player->StartMove();
     GetObject().SetActive(false);
 }

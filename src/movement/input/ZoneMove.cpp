@@ -35,10 +35,7 @@ void ZoneMove::OnTriggerEnter(Collider& other) {
     if (monster == nullptr) {
         return;
     }
-    VirtualCamera* camera = _zoneCamera.Get();
-    if (camera == nullptr) {
-        throw std::logic_error("ZoneMove on \"" + GetObject().Path() + "\" has no _zoneCamera");
-    }
+    VirtualCamera* camera = &Require(_zoneCamera, "_zoneCamera");
     monster->OnZoneMoveEnter(*this);
     if (auto* follower = camera->GetObject().GetComponent<SplineFollower>()) {
         _isFollow = true;

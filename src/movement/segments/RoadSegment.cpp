@@ -22,8 +22,7 @@ void RoadSegment::OnAwake() {
 float RoadSegment::Width() const {
     const RoadMeshCreator* mesh = _roadMesh.Get();
     if (mesh == nullptr) {
-        throw std::logic_error("RoadSegment on \"" + GetObject().Path() +
-                               "\" has no RoadMeshCreator (or is not created yet)");
+        throw std::logic_error(ErrorText(" has no RoadMeshCreator (or is not created yet)"));
     }
     return mesh->RoadWidth();
 }

@@ -13,8 +13,8 @@ void TransitionTrigger::Awake() {
     _boxCollider = GetComponent<BoxCollider>();
     _body = GetComponent<Rigidbody>();
     if (!_boxCollider || !_body) {
-        throw std::invalid_argument("TransitionTrigger on \"" + GetObject().Path() +
-                                    "\" needs a BoxCollider and a Rigidbody on the same object");
+        throw std::invalid_argument(
+            ErrorText(" needs a BoxCollider and a Rigidbody on the same object"));
     }
     _boxCollider->SetIsTrigger(true);
     _body->SetIsKinematic(true);

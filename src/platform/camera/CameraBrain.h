@@ -15,6 +15,8 @@ class CameraBrain final : public Component {
     MR_COMPONENT(CameraBrain)
 
 public:
+    // The camera only decides what is drawn; the game never reads its pose.
+    bool LookOnly() const override { return true; }
     static constexpr int Order = 10000;
 
     void Fields(FieldVisitor& v) override;

@@ -27,6 +27,14 @@ World& Component::GetWorld() const {
     return _object->GetWorld();
 }
 
+std::string Component::ErrorText(std::string_view problem) const {
+    return std::string(TypeName())
+        .append(" on \"")
+        .append(GetObject().Path())
+        .append("\"")
+        .append(problem);
+}
+
 const std::string& Component::Name() const {
     return _object->Name();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,9 @@ public:
     // The repeating notices this type overrides (FramePhase bits); only those are sent.
     // MR_COMPONENT declares it; a type without it takes part in every phase.
     virtual uint8_t FramePhases() const { return AllFramePhases; }
+    // True for a type whose per-frame notices only change what is drawn (poses of shapes,
+    // glows) and that nothing in the game reads back: a world nobody draws leaves them out.
+    virtual bool LookOnly() const { return false; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -76,6 +80,14 @@ public:
     // std::logic_error naming this type, the object and T when the scene or template left it out.
     template <class T>
     T& RequireComponent() const;
+    // The target of a scene-set reference (ObjectRef, shared_ptr or pointer) this component
+    // cannot work without. Throws std::logic_error `<Type> on "<path>" has no <field>` when the
+    // scene or template left it empty or its target is gone.
+    template <class Ref>
+    auto& Require(const Ref& ref, std::string_view field) const;
+    // `<Type> on "<path>"` followed by `problem`: the form of every error a component reports,
+    // so a message always names the type and the object to look at.
+    std::string ErrorText(std::string_view problem) const;
 
     // Timed routines owned by this component; they end when its object is deactivated or
     // destroyed. The first step runs inside this call. Throws std::logic_error on an inactive
@@ -143,6 +155,23 @@ constexpr uint8_t OverriddenFramePhases() {
            (std::is_same_v<Update, Inherited> ? 0 : UpdatePhase) |
            (std::is_same_v<LateUpdate, Inherited> ? 0 : LateUpdatePhase) |
            (std::is_same_v<TriggerStay, void (Component::*)(Collider&)> ? 0 : TriggerStayNotice);
+}
+
+template <class Ref>
+auto& Component::Require(const Ref& ref, std::string_view field) const {
+    auto* target = [&ref] {
+        if constexpr (requires { ref.Get(); }) {
+            return ref.Get();
+        } else if constexpr (requires { ref.get(); }) {
+            return ref.get();
+        } else {
+            return ref;
+        }
+    }();
+    if (target == nullptr) {
+        throw std::logic_error(ErrorText(std::string(" has no ").append(field)));
+    }
+    return *target;
 }
 
 }  // namespace mr

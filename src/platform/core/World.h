@@ -52,6 +52,12 @@ public:
     // Throws std::logic_error when the world was made without a store.
     IKeyValueStore& Store() const;
     bool HasStore() const { return _store != nullptr; }
+    // Whether something draws this world (a window); true unless told otherwise. A world
+    // nobody draws (headless runs, the autoplayer) sends look-only components (see
+    // Component::LookOnly) no per-frame notices: they would only move what nobody sees. Set
+    // before the scene loads; components already created keep their notices.
+    void SetDrawn(bool drawn) { _drawn = drawn; }
+    bool Drawn() const { return _drawn; }
     // The layer table the world was made with; its physics starts from it.
     const PhysicsLayers& Layers() const { return _layers; }
 
@@ -258,6 +264,7 @@ private:
     std::string _activeSceneFile;
     double _fixedAccumulator = 0.0;
     int _failedSceneLoads = 0;
+    bool _drawn = true;
     bool _inFrame = false;  // inside Frame: the component lists must not change under it
 
     int _buildDepth = 0;

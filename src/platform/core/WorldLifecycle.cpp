@@ -34,6 +34,10 @@ void World::NotifyCreated(Component& component) {
 void World::Awaken(Component& component) {
     component._awakened = true;
     component._phases = component.FramePhases();
+    if (!_drawn && component.LookOnly()) {
+        component._phases &=
+            static_cast<uint8_t>(~(FixedUpdatePhase | UpdatePhase | LateUpdatePhase));
+    }
     component._phaseKey = {component.ExecutionOrder(), _nextNoticeSerial++};
     _newComponents.push_back(&component);
     Notify(component, "Awake", [&] { component.Awake(); });

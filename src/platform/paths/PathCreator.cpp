@@ -39,7 +39,7 @@ void PathCreator::Rebuild(const Mat4& localToWorld) {
         _path.emplace(_controlPoints, localToWorld, _maxAngleError, _minVertexSpacing);
     } catch (const std::invalid_argument& e) {
         _path.reset();
-        throw std::invalid_argument("PathCreator on \"" + GetObject().Path() + "\": " + e.what());
+        throw std::invalid_argument(ErrorText(": ") + e.what());
     }
     _builtWith = localToWorld;
     if (!first) {

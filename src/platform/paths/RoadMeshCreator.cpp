@@ -21,8 +21,7 @@ void RoadMeshCreator::Fields(FieldVisitor& v) {
 void RoadMeshCreator::Awake() {
     _pathCreator = GetComponent<PathCreator>();
     if (_roadWidth < 0.0f || _thickness < 0.0f) {
-        throw std::invalid_argument("RoadMeshCreator on \"" + GetObject().Path() +
-                                    "\": _roadWidth and _thickness must not be negative");
+        throw std::invalid_argument(ErrorText(": _roadWidth and _thickness must not be negative"));
     }
     TriggerUpdate();
 }
@@ -58,8 +57,7 @@ void RoadMeshCreator::SetThickness(float thickness) {
 PathCreator& RoadMeshCreator::Source() const {
     PathCreator* source = _pathCreator.Get();
     if (source == nullptr) {
-        throw std::logic_error("RoadMeshCreator on \"" + GetObject().Path() +
-                               "\" needs a PathCreator on the same object");
+        throw std::logic_error(ErrorText(" needs a PathCreator on the same object"));
     }
     return *source;
 }

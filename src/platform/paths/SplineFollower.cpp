@@ -24,8 +24,7 @@ void SplineFollower::Fields(FieldVisitor& v) {
 
 void SplineFollower::Start() {
     if (!_pathCreator) {
-        throw std::invalid_argument("SplineFollower on \"" + GetObject().Path() +
-                                    "\" has no _pathCreator to follow");
+        throw std::invalid_argument(ErrorText(" has no _pathCreator to follow"));
     }
     Place();
 }

@@ -71,6 +71,11 @@ void PhysicsWorld::SyncSubtree(SceneObject& object) {
         return;
     }
     _visited[index] = _syncPass;
+    // Colliders and bodies leave the simulation when their object goes inactive and come back
+    // at their pose of that moment, so an inactive subtree has nothing to sync.
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
     if (ObjectSlot* slot = FindSlot(object)) {
         if (slot->Body != nullptr) {
             SyncBody(*slot->Body);

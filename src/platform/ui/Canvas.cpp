@@ -40,7 +40,7 @@ bool Canvas::IsRootCanvas() const {
 void Canvas::Awake() {
     auto* layout = GetComponent<RectTransform>();
     if (layout == nullptr) {
-        throw std::logic_error("Canvas on \"" + GetObject().Path() + "\" needs a RectTransform");
+        throw std::logic_error(ErrorText(" needs a RectTransform"));
     }
     layout->Rebuild();
 }

@@ -18,8 +18,7 @@ void AnimationHit::Awake() {
 MonsterAnimator& AnimationHit::RequiredAnimator() const {
     MonsterAnimator* animator = _animator.Get();
     if (animator == nullptr) {
-        throw std::logic_error("AnimationHit on \"" + GetObject().Path() +
-                               "\" has no MonsterAnimator on its object");
+        throw std::logic_error(ErrorText(" has no MonsterAnimator on its object"));
     }
     return *animator;
 }

@@ -12,8 +12,7 @@ MR_REGISTER_COMPONENT(AnimatorStateReporter);
 void AnimatorStateReporter::Awake() {
     _animator = GetComponent<Animator>();
     if (!_animator) {
-        throw std::logic_error("AnimatorStateReporter on \"" + GetObject().Path() +
-                               "\" has no Animator on its object");
+        throw std::logic_error(ErrorText(" has no Animator on its object"));
     }
 }
 

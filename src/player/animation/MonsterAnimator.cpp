@@ -16,8 +16,7 @@ void MonsterAnimator::Awake() {
 Animator& MonsterAnimator::RequiredAnimator() const {
     Animator* animator = _animator.Get();
     if (animator == nullptr) {
-        throw std::logic_error("MonsterAnimator on \"" + GetObject().Path() +
-                               "\" has no Animator on its object");
+        throw std::logic_error(ErrorText(" has no Animator on its object"));
     }
     return *animator;
 }

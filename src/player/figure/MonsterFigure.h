@@ -32,6 +32,7 @@ class MonsterFigure : public Component {
 
 public:
     void Fields(FieldVisitor& v) override;
+    bool LookOnly() const override { return true; }
 
     // The motion the animator's current state stands for (`_restMotion` without one).
     FigureMotion CurrentMotion() const;

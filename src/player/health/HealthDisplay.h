@@ -23,6 +23,9 @@ class HealthDisplay : public Component {
     MR_COMPONENT(HealthDisplay)
 
 public:
+    // Facing the camera only changes the picture; the health it shows follows the health
+    // notices, not the frame.
+    bool LookOnly() const override { return true; }
     // Shows `health` from now on: the bar spans 0 to the present value. The display shares
     // the health with its owner, so a health dropped by the owner is not read after its end.
     void Initialize(std::shared_ptr<IHealth> health);

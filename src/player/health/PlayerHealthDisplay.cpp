@@ -31,8 +31,7 @@ void PlayerHealthDisplay::Awake() {
     HealthDisplay::Awake();
     _player = GetComponentInParent<mr::Player>();
     if (!_player) {
-        throw std::logic_error("PlayerHealthDisplay on \"" + GetObject().Path() +
-                               "\" needs a Player on an ancestor");
+        throw std::logic_error(ErrorText(" needs a Player on an ancestor"));
     }
     Initialize(_player->HealthShared());
 }

@@ -27,8 +27,8 @@ void JumpHolder::Awake() {
     _player = GetComponent<Player>();
     _splineFollower = GetComponent<SplineFollower>();
     if (!_player || !_splineFollower) {
-        throw std::logic_error("JumpHolder on \"" + GetObject().Path() +
-                               "\" needs a Player and a SplineFollower on the same object");
+        throw std::logic_error(
+            ErrorText(" needs a Player and a SplineFollower on the same object"));
     }
 }
 
@@ -53,8 +53,7 @@ void JumpHolder::OnFallStarted() {
 
 void JumpHolder::Run(const AnimationCurve& curve) {
     if (curve.Empty()) {
-        throw std::invalid_argument("JumpHolder on \"" + GetObject().Path() +
-                                    "\": a jump curve needs at least one key");
+        throw std::invalid_argument(ErrorText(": a jump curve needs at least one key"));
     }
     StartRoutine(Animate(curve));
 }

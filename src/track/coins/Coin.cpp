@@ -38,17 +38,17 @@ void Coin::OnTriggerEnter(Collider& other) {
     }
     // Checked before paying, so a coin that cannot pop never pays twice.
     if (!_haptic || !_deathFX || !_dollar) {
-        throw std::logic_error("Coin on \"" + GetObject().Path() +
-                               "\" needs a Haptic on its object, a _deathFX and a _dollar");
+        throw std::logic_error(
+            ErrorText(" needs a Haptic on its object, a _deathFX and a _dollar"));
     }
     if (_reward < 0) {
-        throw std::invalid_argument("Coin on \"" + GetObject().Path() +
-                                    "\" has a negative _reward: " + std::to_string(_reward));
+        throw std::invalid_argument(ErrorText(" has a negative _reward: ") +
+                                    std::to_string(_reward));
     }
     IPlayerMoney* money = player->Money();
     if (money == nullptr) {
-        throw std::logic_error("Coin on \"" + GetObject().Path() + "\": the player \"" +
-                               player->GetObject().Path() + "\" has no money installed");
+        throw std::logic_error(ErrorText(": the player \"") + player->GetObject().Path() +
+                               "\" has no money installed");
     }
     _haptic->Play();
     money->Add(*this);

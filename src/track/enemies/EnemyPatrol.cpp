@@ -35,8 +35,7 @@ float EnemyPatrol::_deltaTime() const {
 
 void EnemyPatrol::Start() {
     if (!_pointA || !_pointB) {
-        throw std::logic_error("EnemyPatrol on \"" + GetObject().Path() +
-                               "\" needs a _pointA and a _pointB");
+        throw std::logic_error(ErrorText(" needs a _pointA and a _pointB"));
     }
     _characterController = GetComponent<CharacterController>();
     _capsuleCollider = GetComponent<CapsuleCollider>();

@@ -27,8 +27,7 @@ Monster* Gate::GetMonster() const {
 void Gate::Initialize(Monster& monster) {
     GateView* view = _gateView.Get();
     if (view == nullptr || !monster.View) {
-        throw std::logic_error("Gate on \"" + GetObject().Path() +
-                               "\" needs a _gateView and a monster with a View");
+        throw std::logic_error(ErrorText(" needs a _gateView and a monster with a View"));
     }
     _monster = &monster;
     view->Show(*monster.View);
@@ -42,8 +41,8 @@ void Gate::OnTriggerEnter(Collider& other) {
     }
     Monster* current = player->CurrentMonster();
     if (current == nullptr) {
-        throw std::logic_error("Gate on \"" + GetObject().Path() + "\": the player \"" +
-                               player->GetObject().Path() + "\" has no current monster");
+        throw std::logic_error(ErrorText(": the player \"") + player->GetObject().Path() +
+                               "\" has no current monster");
     }
     // Before the change, so a trace reads the pass and then the monster it brought.
     GetWorld().Require<GameplayEvents>().GatePassed.Raise(monster->DisplayName());

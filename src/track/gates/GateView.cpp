@@ -22,8 +22,7 @@ void GateView::Show(const MonsterView& view) {
     SceneObject* root = _modelSpawnRoot.Get();
     TextLabel* label = _name.Get();
     if (root == nullptr || label == nullptr) {
-        throw std::logic_error("GateView on \"" + GetObject().Path() +
-                               "\" needs a _modelSpawnRoot and a _name");
+        throw std::logic_error(ErrorText(" needs a _modelSpawnRoot and a _name"));
     }
     label->SetText(view.Name);
     if (view.MonsterModel) {

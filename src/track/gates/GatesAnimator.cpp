@@ -36,8 +36,7 @@ void GatesAnimator::ListenToGates(SubscriptionSet& subscriptions) {
 void GatesAnimator::Hide() {
     Animator* animator = _animator.Get();
     if (animator == nullptr) {
-        throw std::logic_error("GatesAnimator on \"" + GetObject().Path() +
-                               "\" needs an Animator on the same object");
+        throw std::logic_error(ErrorText(" needs an Animator on the same object"));
     }
     animator->SetBool(HideHash, true);
 }

@@ -22,8 +22,7 @@ void GatesCreator::Start() {
     const Level* level = GetWorld().FindFirstActive<Level>();
     std::shared_ptr<const LevelData> levelData = level ? level->LevelData() : nullptr;
     if (levelData == nullptr) {
-        throw std::logic_error("GatesCreator on \"" + GetObject().Path() +
-                               "\" needs an initialised Level in the scene");
+        throw std::logic_error(ErrorText(" needs an initialised Level in the scene"));
     }
     Fill(MonstersSaveSystem::Load(GetWorld().Store(), MonstersDataBase::Load(), levelData));
 }

@@ -23,15 +23,14 @@ void GatesSetter::Start() {
         _gates.emplace_back(gate);
     }
     if (monster.size() < _gates.size()) {
-        throw std::invalid_argument("GatesSetter on \"" + GetObject().Path() + "\" has " +
-                                    std::to_string(monster.size()) + " monsters for " +
-                                    std::to_string(_gates.size()) + " gates");
+        throw std::invalid_argument(ErrorText(" has ") + std::to_string(monster.size()) +
+                                    " monsters for " + std::to_string(_gates.size()) + " gates");
     }
     for (size_t i = 0; i < _gates.size(); ++i) {
         Monster* given = monster[i].Get();
         if (given == nullptr) {
-            throw std::invalid_argument("GatesSetter on \"" + GetObject().Path() + "\": monster " +
-                                        std::to_string(i) + " is missing");
+            throw std::invalid_argument(ErrorText(": monster ") + std::to_string(i) +
+                                        " is missing");
         }
         _gates[i]->Initialize(*given);
     }

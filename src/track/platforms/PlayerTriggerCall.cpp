@@ -18,8 +18,7 @@ void PlayerTriggerCall::Fields(FieldVisitor& v) {
 
 void PlayerTriggerCall::Awake() {
     if (_operation.empty()) {
-        throw std::invalid_argument("PlayerTriggerCall on \"" + GetObject().Path() +
-                                    "\" has no _operation to call");
+        throw std::invalid_argument(ErrorText(" has no _operation to call"));
     }
 }
 

@@ -40,7 +40,7 @@ Color Block::GetColor() const {
 void Block::SetColor(const Color& color) {
     Renderer* renderer = GetComponent<Renderer>();
     if (renderer == nullptr) {
-        throw std::logic_error("Block on \"" + GetObject().Path() + "\" has no Renderer");
+        throw std::logic_error(ErrorText(" has no Renderer"));
     }
     renderer->MaterialInstance().SetColor("_Color", color);
 }

@@ -40,8 +40,7 @@ void BlockGround::Activate() {
     // Looked up at once when activated before the tile's first frame.
     Animator* animator = _animator ? _animator.Get() : GetComponent<Animator>();
     if (animator == nullptr) {
-        throw std::logic_error("BlockGround on \"" + GetObject().Path() +
-                               "\" needs an Animator on its object");
+        throw std::logic_error(ErrorText(" needs an Animator on its object"));
     }
     animator->SetBool(ActivateParameter, true);
     if (Animator* other = _otherAnimator.Get()) {

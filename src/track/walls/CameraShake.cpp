@@ -40,8 +40,7 @@ void CameraShake::Awake() {
     _virtualCamera = GetComponent<VirtualCamera>();
     _cameraNoise = GetComponent<CameraNoise>();
     if (!_virtualCamera || !_cameraNoise) {
-        throw std::logic_error("CameraShake on \"" + GetObject().Path() +
-                               "\" needs a VirtualCamera and a CameraNoise on its object");
+        throw std::logic_error(ErrorText(" needs a VirtualCamera and a CameraNoise on its object"));
     }
 }
 

@@ -40,8 +40,8 @@ void DestructibleBlock::ChangeDamageValue() {
     try {
         text = fmt::format(fmt::runtime(_viewFormat), std::to_string(_damage));
     } catch (const fmt::format_error& e) {
-        throw std::invalid_argument("DestructibleBlock on \"" + GetObject().Path() +
-                                    "\": bad _viewFormat \"" + _viewFormat + "\": " + e.what());
+        throw std::invalid_argument(ErrorText(": bad _viewFormat \"") + _viewFormat +
+                                    "\": " + e.what());
     }
     if (TextLabel* label = _damageText.Get()) {
         label->SetText(std::move(text));

@@ -74,9 +74,8 @@ mr::ScoreDisplay* Wall::ScoreDisplay() const {
 
 void Wall::Start() {
     if (_startCountBlocks < 0) {
-        throw std::invalid_argument(
-            "Wall on \"" + GetObject().Path() +
-            "\" has a negative _startCountBlocks: " + std::to_string(_startCountBlocks));
+        throw std::invalid_argument(ErrorText(" has a negative _startCountBlocks: ") +
+                                    std::to_string(_startCountBlocks));
     }
     _boxCollider = GetComponent<BoxCollider>();
     _currentHealth = _startHealth;
@@ -143,8 +142,7 @@ void Wall::AddBlock() {
     placed.SetRotation(GetTransform().Rotation());
     Block* block = object->GetComponent<Block>();
     if (block == nullptr) {
-        throw std::invalid_argument("Wall on \"" + GetObject().Path() +
-                                    "\": the _prefab template has no Block on its root");
+        throw std::invalid_argument(ErrorText(": the _prefab template has no Block on its root"));
     }
     _currentBlock = block;
     _blocks.emplace_back(block);
@@ -166,8 +164,7 @@ void Wall::AddDisplay() {
     canvas->GetTransform().SetRotation(GetTransform().Rotation());
     mr::ScoreDisplay* display = canvas->GetComponentInChildren<mr::ScoreDisplay>(true);
     if (display == nullptr) {
-        throw std::invalid_argument("Wall on \"" + GetObject().Path() +
-                                    "\": the _canvas template has no ScoreDisplay");
+        throw std::invalid_argument(ErrorText(": the _canvas template has no ScoreDisplay"));
     }
     _scoreDisplay = display;
     display->SetWall(*this, _startColor);
@@ -218,9 +215,9 @@ mr::DestroyedBlock* Wall::MakeDebris(Block& block, const Quat& rotation) {
     object->GetTransform().SetRotation(rotation);
     mr::DestroyedBlock* debris = object->GetComponent<mr::DestroyedBlock>();
     if (debris == nullptr) {
-        throw std::invalid_argument("Wall on \"" + GetObject().Path() +
-                                    "\": the _destroyedBlock template has no DestroyedBlock "
-                                    "on its root");
+        throw std::invalid_argument(
+            ErrorText(": the _destroyedBlock template has no DestroyedBlock "
+                      "on its root"));
     }
     debris->SetColor(block.GetColor());
     block.SetDestroyedBlock(debris);
@@ -260,7 +257,7 @@ void Wall::PickEditSettings() {
 const Template& Wall::Required(const std::shared_ptr<const Template>& source,
                                const char* field) const {
     if (!source) {
-        throw std::invalid_argument("Wall on \"" + GetObject().Path() + "\" has no " + field);
+        throw std::invalid_argument(ErrorText(" has no ") + field);
     }
     return *source;
 }

@@ -18,8 +18,7 @@ void RestartLevelDisplay::Operations(OperationTable& table) {
 void RestartLevelDisplay::Start() {
     _level = GetWorld().FindFirstActive<Level>();
     if (_level.Get() == nullptr) {
-        throw std::logic_error("RestartLevelDisplay on \"" + GetObject().Path() +
-                               "\": the scene has no active Level");
+        throw std::logic_error(ErrorText(": the scene has no active Level"));
     }
     _level->TryLevelLost();
 }
@@ -27,8 +26,7 @@ void RestartLevelDisplay::Start() {
 void RestartLevelDisplay::RestarLevel() {
     Level* level = _level.Get();
     if (level == nullptr) {
-        throw std::logic_error("RestartLevelDisplay on \"" + GetObject().Path() +
-                               "\" has no level yet");
+        throw std::logic_error(ErrorText(" has no level yet"));
     }
     level->RestartLevel();
 }

@@ -13,8 +13,8 @@ MR_REGISTER_COMPONENT(ContinueButton);
 void ContinueButton::Action() {
     std::shared_ptr<ILevelLoader> loader = _levelLoader.lock();
     if (!loader) {
-        throw std::logic_error("ContinueButton on \"" + GetObject().Path() +
-                               "\" has no level loader (the UI's set-up did not reach it)");
+        throw std::logic_error(
+            ErrorText(" has no level loader (the UI's set-up did not reach it)"));
     }
     loader->LoadSavedLevel();
 }

@@ -16,15 +16,11 @@ void EnterStateButton::Fields(FieldVisitor& v) {
 }
 
 void EnterStateButton::Action() {
-    UIScreenState* screen = _screenState.Get();
-    if (screen == nullptr) {
-        throw std::logic_error("EnterStateButton on \"" + GetObject().Path() +
-                               "\" has no _screenState");
-    }
+    UIScreenState* screen = &Require(_screenState, "_screenState");
     std::shared_ptr<GameUIStateMachine> machine = _gameUIStateMachine.lock();
     if (!machine) {
-        throw std::logic_error("EnterStateButton on \"" + GetObject().Path() +
-                               "\" has no state machine (the UI's set-up did not reach it)");
+        throw std::logic_error(
+            ErrorText(" has no state machine (the UI's set-up did not reach it)"));
     }
     machine->EnterState(*screen);
 }

@@ -23,8 +23,7 @@ void GameStartButton::Action() {
     }
     std::shared_ptr<GameUIStateMachine> machine = _gameUIStateMachine.lock();
     if (!machine || !levelStarter) {
-        throw std::logic_error("GameStartButton on \"" + GetObject().Path() +
-                               "\" was not initialised by the UI's set-up");
+        throw std::logic_error(ErrorText(" was not initialised by the UI's set-up"));
     }
     levelStarter->StartGame();
     machine->EnterState<GameLoopScreenState>();

@@ -14,8 +14,7 @@ MR_REGISTER_COMPONENT(LevelRestartButton);
 void LevelRestartButton::Action() {
     Level* level = GetWorld().FindFirstActive<Level>();
     if (level == nullptr) {
-        throw std::logic_error("LevelRestartButton on \"" + GetObject().Path() +
-                               "\": the scene has no active Level");
+        throw std::logic_error(ErrorText(": the scene has no active Level"));
     }
     level->TryRestartLevel();
 }

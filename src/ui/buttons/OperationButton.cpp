@@ -16,18 +16,15 @@ void OperationButton::Fields(FieldVisitor& v) {
 }
 
 void OperationButton::Action() {
-    SceneObject* target = _target.Get();
-    if (target == nullptr) {
-        throw std::logic_error("OperationButton on \"" + GetObject().Path() + "\" has no _target");
-    }
+    SceneObject* target = &Require(_target, "_target");
     for (const auto& component : target->Components()) {
         if (component->HasOperation(_operation)) {
             component->CallOperation(_operation);
             return;
         }
     }
-    throw std::logic_error("OperationButton on \"" + GetObject().Path() + "\": no component of \"" +
-                           target->Path() + "\" has the operation \"" + _operation + "\"");
+    throw std::logic_error(ErrorText(": no component of \"") + target->Path() +
+                           "\" has the operation \"" + _operation + "\"");
 }
 
 }  // namespace mr

@@ -16,11 +16,7 @@ void PointerDownButton::Fields(FieldVisitor& v) {
 }
 
 void PointerDownButton::OnPointerDown(const PointerEvent&) {
-    ActionButton* button = _button.Get();
-    if (button == nullptr) {
-        throw std::logic_error("PointerDownButton on \"" + GetObject().Path() +
-                               "\" has no _button");
-    }
+    ActionButton* button = &Require(_button, "_button");
     // A hidden or locked button stays silent on a press too.
     if (button->IsInteractable()) {
         button->Action();

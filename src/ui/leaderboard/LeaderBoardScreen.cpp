@@ -49,8 +49,7 @@ Level& LeaderBoardScreen::RequiredLevel() {
     }
     Level* level = _level.Get();
     if (level == nullptr || level->LevelData() == nullptr) {
-        throw std::logic_error("LeaderBoardScreen on \"" + GetObject().Path() +
-                               "\" needs an initialised Level in the scene");
+        throw std::logic_error(ErrorText(" needs an initialised Level in the scene"));
     }
     return *level;
 }
@@ -58,9 +57,8 @@ Level& LeaderBoardScreen::RequiredLevel() {
 TopPosition& LeaderBoardScreen::Bot(size_t index) const {
     TopPosition* row = index < _botTopPositions.size() ? _botTopPositions[index].Get() : nullptr;
     if (row == nullptr) {
-        throw std::logic_error("LeaderBoardScreen on \"" + GetObject().Path() + "\" needs " +
-                               std::to_string(BotRows) + " _botTopPositions, row " +
-                               std::to_string(index) + " is missing");
+        throw std::logic_error(ErrorText(" needs ") + std::to_string(BotRows) +
+                               " _botTopPositions, row " + std::to_string(index) + " is missing");
     }
     return *row;
 }
@@ -68,8 +66,7 @@ TopPosition& LeaderBoardScreen::Bot(size_t index) const {
 TopPosition& LeaderBoardScreen::PlayerRow() const {
     TopPosition* row = _topPositionPlayer.Get();
     if (row == nullptr) {
-        throw std::logic_error("LeaderBoardScreen on \"" + GetObject().Path() +
-                               "\" needs its _topPositionPlayer");
+        throw std::logic_error(ErrorText(" needs its _topPositionPlayer"));
     }
     return *row;
 }

@@ -22,8 +22,7 @@ void NextLevelButton::Action() {
     }
     LeaderBoardScreen* board = _leaderBoardScreen.Get();
     if (board == nullptr) {
-        throw std::logic_error("NextLevelButton on \"" + GetObject().Path() +
-                               "\" finds no LeaderBoardScreen");
+        throw std::logic_error(ErrorText(" finds no LeaderBoardScreen"));
     }
     board->SetNextLevel();
 }

@@ -40,7 +40,7 @@ float Arrow::AngleAt(float value) const {
 
 void Arrow::Run() {
     if (_sectors.empty()) {
-        throw std::logic_error("Arrow on \"" + GetObject().Path() + "\" has no _sectors");
+        throw std::logic_error(ErrorText(" has no _sectors"));
     }
     StopRoutine(_hold);
     _isRunning = true;

@@ -52,9 +52,9 @@ void MoneyMultiplierScreen::Show() {
     RewardButton* button = _rewardButton.Get();
     if (player == nullptr || player->Money() == nullptr || arrow == nullptr ||
         rewardText == nullptr || counter == nullptr || button == nullptr) {
-        throw std::logic_error("MoneyMultiplierScreen on \"" + GetObject().Path() +
-                               "\" needs an initialised Player, _arrow, _rewardText, "
-                               "_moneyCounterView and _rewardButton");
+        throw std::logic_error(
+            ErrorText(" needs an initialised Player, _arrow, _rewardText, "
+                      "_moneyCounterView and _rewardButton"));
     }
     UIScreenState::Show();
     // The bonus element's object sleeps until the first show, so it pays once a level and

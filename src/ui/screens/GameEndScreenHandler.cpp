@@ -43,8 +43,7 @@ void GameEndScreenHandler::Subscribe() {
 std::shared_ptr<GameUIStateMachine> GameEndScreenHandler::Machine() const {
     std::shared_ptr<GameUIStateMachine> machine = _gameUIStateMachine.lock();
     if (!machine) {
-        throw std::logic_error("GameEndScreenHandler on \"" + GetObject().Path() +
-                               "\" has no state machine");
+        throw std::logic_error(ErrorText(" has no state machine"));
     }
     return machine;
 }

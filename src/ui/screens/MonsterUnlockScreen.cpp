@@ -51,8 +51,7 @@ void MonsterUnlockScreen::Show() {
     MonsterUnlock* unlock = _monsterUnlock.Get();
     Monster* monster = unlock != nullptr ? unlock->UnlockingMonster() : nullptr;
     if (monster == nullptr) {
-        throw std::logic_error("MonsterUnlockScreen on \"" + GetObject().Path() +
-                               "\": there is no monster to unlock");
+        throw std::logic_error(ErrorText(": there is no monster to unlock"));
     }
     const MonsterView* view = monster->View.get();
     if (TextLabel* name = _monsterName.Get()) {
@@ -93,8 +92,8 @@ void MonsterUnlockScreen::OnRewardGranted() {
     std::shared_ptr<GameUIStateMachine> machine = UIStateMachine();
     MoneyMultiplierScreen* next = ScreenOrUIScreen(_moneyMultiplierScreen, machine);
     if (machine == nullptr || next == nullptr) {
-        throw std::logic_error("MonsterUnlockScreen on \"" + GetObject().Path() +
-                               "\" needs its _moneyMultiplierScreen and the state machine");
+        throw std::logic_error(
+            ErrorText(" needs its _moneyMultiplierScreen and the state machine"));
     }
     machine->EnterState(*next);
     SetMonsterRendererCanvasActive(false);

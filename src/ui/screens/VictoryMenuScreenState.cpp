@@ -42,8 +42,8 @@ void VictoryMenuScreenState::Enter(int score) {
     MonsterUnlock* unlock = _monsterUnlock.Get();
     if (leaderBoard == nullptr || multiplier == nullptr || unlockScreen == nullptr ||
         unlock == nullptr || machine == nullptr) {
-        throw std::logic_error("VictoryMenuScreenState on \"" + GetObject().Path() +
-                               "\" needs its three screens, Initialize and the state machine");
+        throw std::logic_error(
+            ErrorText(" needs its three screens, Initialize and the state machine"));
     }
     unlockScreen->Initialize(*unlock);  // the same object; also when it was found only now
     InterstitialShowingScreen::Enter();

@@ -35,8 +35,7 @@ void LevelStageProgressView::Awake() {
 int LevelStageProgressView::LevelInStage() const {
     const Level* level = _level.Get();
     if (level == nullptr || level->LevelData() == nullptr) {
-        throw std::logic_error("LevelStageProgressView on \"" + GetObject().Path() +
-                               "\" needs an initialised Level in the scene");
+        throw std::logic_error(ErrorText(" needs an initialised Level in the scene"));
     }
     return level->LevelData()->LevelsPlayedInEnvironment + 1;
 }
@@ -58,10 +57,9 @@ void LevelStageProgressView::Start() {
     if (LevelStagePointer* pointer = _levelStagePointer.Get()) {
         const size_t mark = static_cast<size_t>(levelInStage - 1);
         if (levelInStage < 1 || mark >= _pointerTargets.size() || !_pointerTargets[mark]) {
-            throw std::out_of_range("LevelStageProgressView on \"" + GetObject().Path() +
-                                    "\": no mark for level " + std::to_string(levelInStage) +
-                                    " of the stage (" + std::to_string(_pointerTargets.size()) +
-                                    " marks)");
+            throw std::out_of_range(ErrorText(": no mark for level ") +
+                                    std::to_string(levelInStage) + " of the stage (" +
+                                    std::to_string(_pointerTargets.size()) + " marks)");
         }
         pointer->Point(*_pointerTargets[mark]);
     }
@@ -85,10 +83,9 @@ void LevelStageProgressView::Start() {
 const EnvironmentStageView& LevelStageProgressView::StageView(int stage) const {
     if (stage < 0 || static_cast<size_t>(stage) >= _environmentStageViews.size() ||
         _environmentStageViews[static_cast<size_t>(stage)] == nullptr) {
-        throw std::out_of_range("LevelStageProgressView on \"" + GetObject().Path() +
-                                "\": no EnvironmentStageView for stage " + std::to_string(stage) +
-                                " (" + std::to_string(_environmentStageViews.size()) +
-                                " in the list)");
+        throw std::out_of_range(ErrorText(": no EnvironmentStageView for stage ") +
+                                std::to_string(stage) + " (" +
+                                std::to_string(_environmentStageViews.size()) + " in the list)");
     }
     return *_environmentStageViews[static_cast<size_t>(stage)];
 }

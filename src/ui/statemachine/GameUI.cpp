@@ -38,16 +38,14 @@ const GameUIStateMachine::StateTable& GameUI::States() {
     for (size_t i = 0; i < _states.size(); ++i) {
         UIScreenState* state = _states[i].Get();
         if (state == nullptr) {
-            throw std::logic_error("GameUI on \"" + GetObject().Path() + "\" in scene \"" +
-                                   GetWorld().ActiveSceneFile() + "\": _states entry " +
-                                   std::to_string(i) + " is empty");
+            throw std::logic_error(ErrorText(" in scene \"") + GetWorld().ActiveSceneFile() +
+                                   "\": _states entry " + std::to_string(i) + " is empty");
         }
         auto [at, added] = table.emplace(std::type_index(typeid(*state)), state);
         if (!added) {
-            throw std::logic_error("GameUI on \"" + GetObject().Path() + "\" in scene \"" +
-                                   GetWorld().ActiveSceneFile() + "\": two screens of type " +
-                                   std::string(state->TypeName()) + " (\"" +
-                                   at->second->GetObject().Path() + "\" and \"" +
+            throw std::logic_error(ErrorText(" in scene \"") + GetWorld().ActiveSceneFile() +
+                                   "\": two screens of type " + std::string(state->TypeName()) +
+                                   " (\"" + at->second->GetObject().Path() + "\" and \"" +
                                    state->GetObject().Path() + "\")");
         }
     }
@@ -57,8 +55,7 @@ const GameUIStateMachine::StateTable& GameUI::States() {
 }
 
 void GameUI::NoScreen(std::string_view type) const {
-    throw std::out_of_range("GameUI on \"" + GetObject().Path() + "\" has no screen " +
-                            std::string(type));
+    throw std::out_of_range(ErrorText(" has no screen ") + std::string(type));
 }
 
 void GameUI::Initialize(Services& services, Player* player,
@@ -69,11 +66,7 @@ void GameUI::Initialize(Services& services, Player* player,
     if (victory != states.end() && victory->second.Get() != nullptr && monsterUnlock != nullptr) {
         dynamic_cast<VictoryMenuScreenState&>(*victory->second).Initialize(*monsterUnlock);
     }
-    GameEndScreenHandler* endScreens = _gameEndScreenHandler.Get();
-    if (endScreens == nullptr) {
-        throw std::logic_error("GameUI on \"" + GetObject().Path() +
-                               "\" has no _gameEndScreenHandler");
-    }
+    GameEndScreenHandler* endScreens = &Require(_gameEndScreenHandler, "_gameEndScreenHandler");
     endScreens->Initialize(uiStateMachine, levelEndHandler);
     InitializeButtons(services, player, uiStateMachine);
     InitializeScreens(services, player);

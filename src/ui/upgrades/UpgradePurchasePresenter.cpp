@@ -29,8 +29,7 @@ void UpgradePurchasePresenter::Initialize(
     std::shared_ptr<Upgrade> upgrade, std::shared_ptr<IPlayerMoney> playerMoney,
     const std::shared_ptr<ISaveLoadService>& saveLoadService) {
     if (!_costRule || !upgrade || !playerMoney) {
-        throw std::invalid_argument("UpgradePurchasePresenter on \"" + GetObject().Path() +
-                                    "\" needs a _costRule, an upgrade and money");
+        throw std::invalid_argument(ErrorText(" needs a _costRule, an upgrade and money"));
     }
     _subscriptions.Clear();
     _upgradePurchase = std::make_unique<UpgradePurchase>(

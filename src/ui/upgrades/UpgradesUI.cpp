@@ -27,9 +27,9 @@ void UpgradesUI::Initialize(std::shared_ptr<UpgradesData> upgradesData,
     UpgradePurchasePresenter* health = _healthUpgrade.Get();
     UpgradePurchasePresenter* money = _moneyUpgrade.Get();
     if (health == nullptr || money == nullptr || !upgradesData) {
-        throw std::logic_error("UpgradesUI on \"" + GetObject().Path() +
-                               "\" needs its _healthUpgrade and _moneyUpgrade and the saved "
-                               "upgrades");
+        throw std::logic_error(
+            ErrorText(" needs its _healthUpgrade and _moneyUpgrade and the saved "
+                      "upgrades"));
     }
     _upgradesData = std::move(upgradesData);
     _playerMoney = std::move(playerMoney);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,6 +180,55 @@ TEST(FramePhases, DestroyedMembersLeaveEveryPhase) {
     j.clear();
     world.Frame(0.02f);
     EXPECT_EQ(j, (Journal{"B.Update", "B.LateUpdate"}));
+}
+
+// Draws and nothing else: a world nobody draws leaves out its per-frame notices.
+class LookRecorder : public Recorder {
+    MR_COMPONENT(LookRecorder)
+
+public:
+    bool LookOnly() const override { return true; }
+};
+
+// Who gets which notices over three frames, a disable and re-enable, and the quit, in a drawn
+// world and in one nobody draws: only look-only types in an undrawn world lose the per-frame
+// notices, and the lifecycle notices stay for everyone.
+TEST(FramePhases, AWorldNobodyDrawsSendsLookOnlyComponentsNoFrameNotices) {
+    struct Case {
+        bool Drawn;
+        bool LookOnly;
+        bool FrameNotices;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{true, true, true}, Case{false, false, true},
+                          Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "drawn " << c.Drawn << ", look-only " << c.LookOnly);
+        Journal j;
+        World world;
+        world.SetDrawn(c.Drawn);
+        SceneObject* o = world.CreateObject("O");
+        Recorder::SharedJournal = &j;
+        Recorder* r = c.LookOnly ? o->AddComponent<LookRecorder>() : o->AddComponent<Recorder>();
+        Recorder::SharedJournal = nullptr;
+        r->Journal = &j;
+        r->RecordFixedUpdate = true;
+        world.Frame(0.05f);
+        r->SetEnabled(false);
+        r->SetEnabled(true);
+        world.Frame(0.05f);
+        world.Quit();
+        const Journal lifecycle = {"O.Awake",    "O.OnEnable",          "O.Start",    "O.OnDisable",
+                                   "O.OnEnable", "O.OnApplicationQuit", "O.OnDisable"};
+        Journal seen;
+        for (const std::string& e : j) {
+            if (std::find(lifecycle.begin(), lifecycle.end(), e) != lifecycle.end()) {
+                seen.push_back(e);
+            }
+        }
+        EXPECT_EQ(seen, lifecycle);
+        for (const char* notice : {"FixedUpdate", "Update", "LateUpdate"}) {
+            EXPECT_EQ(!Only(j, notice).empty(), c.FrameNotices) << notice;
+        }
+    }
 }
 
 }  // namespace

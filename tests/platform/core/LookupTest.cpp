@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/Probes.h"
 
 namespace mr {
@@ -43,6 +45,27 @@ TEST_F(LookupTest, RequireComponentTakesItsOwnObjectsOrNamesWhatIsMissing) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "ProbeKind on \"Root/A\" needs a ProbeSubKind on the same object");
     }
+}
+
+TEST_F(LookupTest, RequireTakesASetReferenceOrNamesTheEmptyField) {
+    ObjectRef<ProbeKind> set(kindB1);
+    EXPECT_EQ(&kindA->Require(set, "_target"), kindB1);
+    auto shared = std::make_shared<int>(7);
+    EXPECT_EQ(kindA->Require(shared, "_config"), 7);
+
+    // Empty, or its target destroyed since: both read as missing.
+    ObjectRef<ProbeKind> empty;
+    world.Destroy(b1);
+    world.Frame(1.0f / 60.0f);
+    for (const ObjectRef<ProbeKind>* ref : {&empty, &set}) {
+        try {
+            subA1->Require(*ref, "_target");
+            FAIL() << "an empty reference was not reported";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "ProbeSubKind on \"Root/A/A1\" has no _target");
+        }
+    }
+    EXPECT_THROW(kindA->Require(std::shared_ptr<int>(), "_config"), std::logic_error);
 }
 
 TEST_F(LookupTest, InChildrenIsDepthFirstWithItselfFirst) {
