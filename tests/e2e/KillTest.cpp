@@ -110,6 +110,8 @@ int KillCount() {
 
 // The game killed with SIGKILL at random moments of a long scripted run, again and again on
 // the same store. MR_KILL_COUNT sets how many kills (a few here; the soak target runs 200).
+// The frame count only has to outlast the latest kill: after the script the game idles on a
+// screen, and headless frames there are so cheap that 200,000 of them ended within the window.
 TEST(KillTest, StoreSurvivesSigkillAtRandomMoments) {
     const int kills = KillCount();
     test::TempDir dir;
@@ -120,7 +122,7 @@ TEST(KillTest, StoreSurvivesSigkillAtRandomMoments) {
     int lastLevel = 0;
     int killed = 0;
     for (int i = 0; i < kills; ++i) {
-        const pid_t pid = Spawn({"headless", "--frames", "200000", "--input", script, "--store",
+        const pid_t pid = Spawn({"headless", "--frames", "50000000", "--input", script, "--store",
                                  store.string(), "--seed", std::to_string(i)});
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs(random)));
         killed += Kill(pid) ? 1 : 0;
