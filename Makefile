@@ -52,8 +52,9 @@ test-sanitize-engine: deps
 	@MAKECMDGOALS_HINT=test-sanitize-engine ./scripts/build.sh sanitize monster-runner-engine-tests
 	$(SANITIZE_ENV) build/sanitize/tests/monster-runner-engine-tests --gtest_brief=1
 
-# Crash safety: the game killed 200 times at random moments of a long run, the store checked
-# after every kill (KillTest; the normal suite runs a few kills).
+# Crash safety: the game killed 200 times at random moments of a long run and 200 times right
+# after a level change of the autoplayer's run, the store checked after every kill (KillTest;
+# the normal suite runs a few of each).
 soak: build
 	MR_KILL_COUNT=200 $(BUILD_DIR)/tests/monster-runner-tests --gtest_filter='KillTest.*'
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/math/WorldLimits.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 
@@ -45,9 +46,10 @@ std::unique_ptr<btCollisionShape> MakeCapsuleShape(float radius, float height,
             across = std::max(across, s[i]);
         }
     }
-    const float r = std::abs(radius) * across;
+    // No wider or longer than the world's limit, whatever code set.
+    const float r = limits::ClampExtent(radius * across, limits::MaxExtent * 0.5f);
     // Bullet's height is the distance between the cap centres.
-    const float between = std::max(0.0f, std::abs(height) * s[axis] - 2.0f * r);
+    const float between = std::max(0.0f, limits::ClampExtent(height * s[axis]) - 2.0f * r);
     switch (direction) {
         case CapsuleDirection::X:
             return std::make_unique<btCapsuleShapeX>(r, between);
@@ -61,9 +63,9 @@ std::unique_ptr<btCollisionShape> MakeCapsuleShape(float radius, float height,
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("_center", _center);
-    v("_radius", _radius);
-    v("_height", _height);
+    v("_center", _center, {-limits::MaxCoordinate, limits::MaxCoordinate});
+    v("_radius", _radius, {0.0f, limits::MaxExtent * 0.5f});
+    v("_height", _height, {0.0f, limits::MaxExtent});
     v("_direction", _direction);
 }
 

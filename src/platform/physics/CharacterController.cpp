@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/math/WorldLimits.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsEntries.h"
@@ -20,7 +21,6 @@ namespace mr {
 MR_REGISTER_COMPONENT(CharacterController);
 
 using bullet::FromBt;
-using bullet::ToBt;
 
 namespace {
 
@@ -53,9 +53,9 @@ private:
 
 void CharacterController::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("_center", _center);
-    v("_radius", _radius);
-    v("_height", _height);
+    v("_center", _center, {-limits::MaxCoordinate, limits::MaxCoordinate});
+    v("_radius", _radius, {0.0f, limits::MaxExtent * 0.5f});
+    v("_height", _height, {0.0f, limits::MaxExtent});
     v("_slopeLimit", _slopeLimit);
     v("_skinWidth", _skinWidth);
 }
@@ -116,11 +116,12 @@ int CharacterController::Move(const Vec3& delta) {
         if (length < 1e-6f) {
             break;
         }
-        const btVector3 from = ToBt(position), to = ToBt(position + remaining);
-        SweepResult sweep(_entry->Object, *physics, GetObject().Layer(), from, to);
-        physics->_dynamics->convexSweepTest(static_cast<btConvexShape*>(shape),
-                                            btTransform(ToBt(rotation), from),
-                                            btTransform(ToBt(rotation), to), sweep);
+        // A sweep from or to outside the world would take Bullet there.
+        const btTransform from = ClampedPose(position, rotation);
+        const btTransform to = ClampedPose(position + remaining, rotation);
+        SweepResult sweep(_entry->Object, *physics, GetObject().Layer(), from.getOrigin(),
+                          to.getOrigin());
+        physics->_dynamics->convexSweepTest(static_cast<btConvexShape*>(shape), from, to, sweep);
         if (!sweep.hasHit()) {
             position += remaining;
             break;

@@ -38,7 +38,8 @@ struct ColliderEntry {
     // The object's world pose as last synced.
     Vec3 Position{0.0f};
     Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint64_t MovedStep = 0;  // the step in which it was queued in the moved list
+    uint64_t MovedStep = 0;     // the step in which it was queued in the moved list
+    bool OutsideWorld = false;  // held at the world's edge (see PoseInWorld)
 };
 
 struct BodyEntry {
@@ -54,7 +55,17 @@ struct BodyEntry {
     Vec3 Position{0.0f};
     Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 PreStepVelocity{0.0f};
+    bool OutsideWorld = false;  // held at the world's edge (see PoseInWorld)
 };
+
+// The pose Bullet gets for a volume or body at `position` and `rotation`: inside the world's
+// limits (platform/math/WorldLimits.h) with a usable rotation. A pose outside them (code moved
+// the object to an absurd place, or to NaN) would corrupt Bullet's trees, so it is held at the
+// world's edge and logged as an error once, until `outside` clears when the object is back.
+btTransform PoseInWorld(const Vec3& position, const Quat& rotation, const SceneObject& object,
+                        bool& outside);
+// The same pose without the report.
+btTransform ClampedPose(const Vec3& position, const Quat& rotation);
 
 // Collision objects carry their kind in the user index and their record in the user pointer.
 enum EntryKind : int { KindCollider = 1, KindBody = 2 };

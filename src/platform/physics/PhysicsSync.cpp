@@ -2,8 +2,12 @@
 // dynamic bodies come out after it. Only objects whose transform changed are visited.
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/math/WorldLimits.h"
 #include "platform/physics/BalancedOrder.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -27,12 +31,24 @@ bool SamePose(const Vec3& p1, const Quat& r1, const Vec3& p2, const Quat& r2) {
            std::abs(glm::dot(r1, r2)) >= 1.0f - RotationTolerance;
 }
 
-btTransform ShapePose(const Vec3& position, const Quat& rotation, const Vec3& scale,
-                      const Vec3& center) {
-    return ToBt(position + rotation * (center * scale), rotation);
+}  // namespace
+
+btTransform PoseInWorld(const Vec3& position, const Quat& rotation, const SceneObject& object,
+                        bool& outside) {
+    const bool usable = limits::InWorld(position) && std::isfinite(glm::dot(rotation, rotation));
+    if (!usable && !outside) {
+        Log::Error(
+            "{}: moved out of the physics world to ({}, {}, {}); its physics is held at "
+            "the world's edge (each coordinate within {})",
+            object.Path(), position.x, position.y, position.z, limits::MaxCoordinate);
+    }
+    outside = !usable;
+    return ClampedPose(position, rotation);
 }
 
-}  // namespace
+btTransform ClampedPose(const Vec3& position, const Quat& rotation) {
+    return ToBt(limits::ClampToWorld(position), limits::UsableRotation(rotation));
+}
 
 void PhysicsWorld::SyncMovedObjects() {
     std::vector<Handle> changed = _world.GetTransformChanges().Take();
@@ -96,7 +112,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
             // A part moved relative to its body (code moved a child of the body's object).
             const Transform& bt = e.Body->Owner->GetTransform();
             btTransform relative =
-                ToBt(bt.Position(), bt.Rotation()).inverse() * e.Object.getWorldTransform();
+                ClampedPose(bt.Position(), bt.Rotation()).inverse() * e.Object.getWorldTransform();
             const btTransform& old = e.RelativeToBody;
             if (!SamePose(FromBt(relative.getOrigin()), FromBt(relative.getRotation()),
                           FromBt(old.getOrigin()), FromBt(old.getRotation()))) {
@@ -112,8 +128,8 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
-    const btTransform pose =
-        ShapePose(e.Position, e.Rotation, e.ShapeScale, e.Owner->LocalCenter());
+    const Vec3 center = e.Position + e.Rotation * (e.Owner->LocalCenter() * e.ShapeScale);
+    const btTransform pose = PoseInWorld(center, e.Rotation, e.Owner->GetObject(), e.OutsideWorld);
     e.Object.setWorldTransform(pose);
     if (e.Leaf == nullptr) {
         // New volumes get their leaves together, before the tree is next used.
@@ -172,7 +188,7 @@ void PhysicsWorld::SyncBody(BodyEntry& b) {
     b.Position = position;
     b.Rotation = rotation;
     btRigidBody& body = *b.Body;
-    const btTransform pose = ToBt(position, rotation);
+    const btTransform pose = PoseInWorld(position, rotation, b.Owner->GetObject(), b.OutsideWorld);
     body.setWorldTransform(pose);
     if (!b.Owner->IsKinematic()) {
         // Moved by code: a jump, not a motion the simulation should turn into velocity.
@@ -190,8 +206,33 @@ void PhysicsWorld::WriteBackBodies() {
     for (auto& entry : _bodies) {
         BodyEntry& b = *entry;
         btRigidBody& body = *b.Body;
-        if (!b.InWorld || b.Owner->IsKinematic() || !body.isActive()) {
+        if (!b.InWorld || b.Owner->IsKinematic()) {
             continue;
+        }
+        if (body.getActivationState() == DISABLE_SIMULATION) {
+            // Bullet takes a body out for good when one step would carry it absurdly far (a
+            // force or velocity of 1e30): it stops where it was and takes part again.
+            Log::Error("{}: moved too fast for the physics world; it stops",
+                       b.Owner->GetObject().Path());
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(ACTIVE_TAG);
+            _dynamics->updateSingleAabb(&body);
+        }
+        if (!body.isActive()) {
+            continue;
+        }
+        if (!limits::InWorld(FromBt(body.getWorldTransform().getOrigin())) ||
+            !std::isfinite(body.getWorldTransform().getRotation().length2())) {
+            // Thrown or fallen out of the world: it stops at the edge.
+            body.setWorldTransform(PoseInWorld(FromBt(body.getWorldTransform().getOrigin()),
+                                               FromBt(body.getWorldTransform().getRotation()),
+                                               b.Owner->GetObject(), b.OutsideWorld));
+            body.setInterpolationWorldTransform(body.getWorldTransform());
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(ACTIVE_TAG);  // Bullet may have taken it out
+            _dynamics->updateSingleAabb(&body);
         }
         const btTransform& pose = body.getWorldTransform();
         Transform& t = b.Owner->GetTransform();

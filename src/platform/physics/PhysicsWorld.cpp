@@ -427,7 +427,8 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     }
     std::sort(b.Parts.begin(), b.Parts.end(),
               [](const ColliderEntry* x, const ColliderEntry* y) { return x->Serial < y->Serial; });
-    const btTransform bodyPose = ToBt(b.Position, b.Rotation);
+    const btTransform bodyPose =
+        PoseInWorld(b.Position, b.Rotation, b.Owner->GetObject(), b.OutsideWorld);
     for (size_t i = 0; i < b.Parts.size(); ++i) {
         ColliderEntry& e = *b.Parts[i];
         e.ChildIndex = static_cast<int>(i);

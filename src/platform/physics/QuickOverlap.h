@@ -6,9 +6,11 @@ class btCollisionObject;
 
 namespace mr {
 
-// Exact overlap of two volumes for the common cheap pairs (sphere with sphere, box or
-// capsule), without a general contact query; touching counts as overlapping. Empty for other
-// pairs, which go to Bullet's contact test.
+// Overlap of two volumes for the common pairs, without a general contact query; touching
+// counts as overlapping. Sphere pairs are exact, a box counted with its sharp corners.
+// Capsule-capsule, capsule-box and box-box pairs give the answer of Bullet's contact test
+// (which rounds a box's edges by its margin) and are empty when the volumes are within rounding
+// of touching. Empty for every other pair: those go to Bullet's contact test.
 std::optional<bool> QuickOverlap(const btCollisionObject& a, const btCollisionObject& b);
 
 }  // namespace mr

@@ -2,8 +2,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsEntries.h"
@@ -17,6 +20,18 @@ MR_REGISTER_COMPONENT(Rigidbody);
 
 using bullet::FromBt;
 using bullet::ToBt;
+
+namespace {
+
+// A NaN or infinite motion would carry the body to a pose Bullet cannot hold.
+void RequireFinite(const Vec3& v, const char* what, const Rigidbody& body) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+        throw std::invalid_argument(std::string("Rigidbody ") + what + " must be finite on " +
+                                    body.GetObject().Path());
+    }
+}
+
+}  // namespace
 
 void Rigidbody::Fields(FieldVisitor& v) {
     v("_mass", _mass);
@@ -92,6 +107,7 @@ Vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vec3& velocity) {
+    RequireFinite(velocity, "velocity", *this);
     if (_entry && !_isKinematic) {
         _entry->Body->setLinearVelocity(ToBt(velocity) * _entry->Body->getLinearFactor());
         _entry->Body->activate(true);
@@ -103,6 +119,7 @@ Vec3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
+    RequireFinite(velocity, "angular velocity", *this);
     if (_entry && !_isKinematic) {
         _entry->Body->setAngularVelocity(ToBt(velocity) * _entry->Body->getAngularFactor());
         _entry->Body->activate(true);
@@ -110,6 +127,7 @@ void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+    RequireFinite(force, "force", *this);
     if (_entry == nullptr || _isKinematic) {
         return;
     }

@@ -59,7 +59,8 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
 
     // World velocity (units per second); a kinematic body reports how code moved it in the
-    // last step. Setting it on a kinematic body does nothing.
+    // last step. Setting it on a kinematic body does nothing. The setters and AddForce throw
+    // std::invalid_argument for a NaN or infinite value.
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& velocity);
     // World angular velocity, radians per second.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/math/WorldLimits.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 
@@ -14,8 +15,8 @@ MR_REGISTER_COMPONENT(SphereCollider);
 
 void SphereCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("_center", _center);
-    v("_radius", _radius);
+    v("_center", _center, {-limits::MaxCoordinate, limits::MaxCoordinate});
+    v("_radius", _radius, {0.0f, limits::MaxExtent * 0.5f});
 }
 
 void SphereCollider::SetCenter(const Vec3& center) {
@@ -33,7 +34,9 @@ void SphereCollider::SetRadius(float radius) {
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const Vec3& scale) const {
     const Vec3 s = glm::abs(scale);
-    return std::make_unique<btSphereShape>(std::abs(_radius) * std::max({s.x, s.y, s.z}));
+    // No wider than the world's limit, whatever code set.
+    return std::make_unique<btSphereShape>(
+        limits::ClampExtent(_radius * std::max({s.x, s.y, s.z}), limits::MaxExtent * 0.5f));
 }
 
 }  // namespace mr

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
+#include "platform/math/WorldLimits.h"
 #include "platform/scene/Prototype.h"
 #include "platform/scene/SceneShell.h"
 #include "platform/scene/Template.h"
@@ -219,8 +220,20 @@ public:
             }
             object.SetName(node["name"].get<std::string>());
         }
+        // Positions and scales stay within what the physics can hold (WorldLimits.h).
+        auto bounded = [&](const char* key, Vec3& value, float limit) {
+            if (!read(key, value)) {
+                return false;
+            }
+            try {
+                FieldRangeCheck<Vec3>::Check(value, {-limit, limit});
+            } catch (const FieldError& e) {
+                Fail(&object, std::string("field ") + key + ": " + e.what());
+            }
+            return true;
+        };
         Vec3 v;
-        if (read("position", v)) {
+        if (bounded("position", v, limits::MaxCoordinate)) {
             object.GetTransform().SetLocalPosition(v);
         }
         if (node.contains("rotation")) {
@@ -234,7 +247,7 @@ public:
                 object.GetTransform().SetLocalRotation(Rotation::FromEuler(v));
             }
         }
-        if (read("scale", v)) {
+        if (bounded("scale", v, limits::MaxScale)) {
             object.GetTransform().SetLocalScale(v);
         }
         int layer = 0;

@@ -11,6 +11,15 @@ std::string detail::IndexStep(size_t i) {
     return step;
 }
 
+void detail::ThrowOutOfRange(float value, FieldRange range) {
+    std::string text = FloatToJson(value).dump();
+    text += " is out of range ";
+    text += FloatToJson(range.Min).dump();
+    text += " to ";
+    text += FloatToJson(range.Max).dump();
+    throw FieldError(text);
+}
+
 void FieldCodec<Color>::Load(const Json& j, Color& c, LoadContext&) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();

@@ -179,6 +179,29 @@ struct FieldCodec<Color> {
     static void Load(const Json& j, Color& c, LoadContext&);
 };
 
+namespace detail {
+// "1e+13 is out of range -10000 to 10000", numbers in their shortest form.
+[[noreturn]] void ThrowOutOfRange(float value, FieldRange range);
+}  // namespace detail
+
+template <>
+struct FieldRangeCheck<float> {
+    static void Check(float v, FieldRange r) {
+        if (!(v >= r.Min && v <= r.Max)) {
+            detail::ThrowOutOfRange(v, r);
+        }
+    }
+};
+
+template <int N>
+struct FieldRangeCheck<glm::vec<N, float>> {
+    static void Check(const glm::vec<N, float>& v, FieldRange r) {
+        for (int i = 0; i < N; ++i) {
+            FieldRangeCheck<float>::Check(v[i], r);
+        }
+    }
+};
+
 template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {

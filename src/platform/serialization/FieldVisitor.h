@@ -59,6 +59,42 @@ private:
     T& _member;
 };
 
+// Bounds of a number field: a value read into it (each element of a vector) must lie within
+// [Min, Max], or the record is refused naming the field. Values set by code are not checked.
+struct FieldRange {
+    float Min;
+    float Max;
+};
+
+// Checks a loaded value against its range; throws FieldError (defined per type in
+// FieldCodecs.h).
+template <class T>
+struct FieldRangeCheck;
+
+template <class T>
+class RangedFieldAccess final : public FieldAccess {
+public:
+    RangedFieldAccess(T& member, FieldRange range) : _member(member), _range(range) {}
+    Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
+    // The member keeps its value when the read one is out of range.
+    void Load(const Json& json, LoadContext& context) override {
+        T value = _member;
+        FieldCodec<T>::Load(json, value, context);
+        FieldRangeCheck<T>::Check(value, _range);
+        _member = value;
+    }
+    const void* Address() const override { return &_member; }
+    const std::type_info& Type() const override { return typeid(T); }
+    // A copy takes the value of a member that was checked when it was read.
+    void CopyFrom(const void* source, CopyContext& context) override {
+        FieldCopier<T>::Copy(*static_cast<const T*>(source), _member, context);
+    }
+
+private:
+    T& _member;
+    FieldRange _range;
+};
+
 class FieldVisitor;
 
 // Records and components that declare their fields (see FieldVisitor).
@@ -78,6 +114,12 @@ public:
     template <class T>
     void operator()(std::string_view name, T& member) {
         TypedFieldAccess<T> access(member);
+        Visit(name, access);
+    }
+    // A number field with bounds: v("_radius", _radius, {0.0f, 100.0f}).
+    template <class T>
+    void operator()(std::string_view name, T& member, FieldRange range) {
+        RangedFieldAccess<T> access(member, range);
         Visit(name, access);
     }
 

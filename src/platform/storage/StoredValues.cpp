@@ -65,4 +65,22 @@ float ReadOwnedFloat(IKeyValueStore& store, const std::string& key, float fallba
     return fallback;
 }
 
+bool KeepAsideUnreadableText(IKeyValueStore& store, const std::string& key,
+                             const std::function<bool(const std::string&)>& readable) {
+    std::optional<IKeyValueStore::Value> stored = store.Get(key);
+    if (!stored) {
+        return false;
+    }
+    if (const std::string* text = std::get_if<std::string>(&*stored)) {
+        if (readable(*text)) {
+            return false;
+        }
+        KeepAside(store, key, *stored, "not what the game writes there");
+    } else {
+        KeepAside(store, key, *stored, fmt::format("{}, not a text", KindOf(*stored)));
+    }
+    store.DeleteKey(key);
+    return true;
+}
+
 }  // namespace mr

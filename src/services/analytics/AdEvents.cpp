@@ -7,6 +7,7 @@
 #include "platform/sdk/AnalyticsSdks.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/storage/IKeyValueStore.h"
+#include "platform/storage/StoredValues.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/AppMetricsAnalytics.h"
 #include "services/analytics/AttributionExtensions.h"
@@ -71,12 +72,13 @@ void AdEvents::OnMonsterUnlockShown() {
 
 void AdEvents::Count(const std::string& key) {
     IKeyValueStore& store = GetWorld().Store();
-    store.SetInt(key, store.GetInt(key, 0) + 1);
+    store.SetInt(key, ReadOwnedInt(store, key, 0, 0, MaxStoredCount) + 1);
 }
 
 void AdEvents::ShowAdsEvent() {
-    const IKeyValueStore& store = GetWorld().Store();
-    const int total = store.GetInt(InterstitialViewsKey, 0) + store.GetInt(RewardedViewsKey, 0);
+    IKeyValueStore& store = GetWorld().Store();
+    const int total = ReadOwnedInt(store, InterstitialViewsKey, 0, 0, MaxStoredCount) +
+                      ReadOwnedInt(store, RewardedViewsKey, 0, 0, MaxStoredCount);
     for (int milestone : Milestones) {
         if (total == milestone) {
             AttributionExtensions::FireAttributionEvent(

@@ -5,11 +5,11 @@
 #include "frame/level/Level.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/World.h"
-#include "platform/log/Log.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/sdk/AnalyticsSdks.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/storage/IKeyValueStore.h"
+#include "platform/storage/StoredValues.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/AnalyticsSession.h"
 #include "services/analytics/AnalyticsSettings.h"
@@ -52,16 +52,21 @@ void Analytics::OnDisable() {
 
 void Analytics::GameStart() {
     IKeyValueStore& store = GetWorld().Store();
+    const bool regDayLost = KeepAsideUnreadableText(
+        store, AnalyticsEvents::RegDay, [](auto& t) { return Date::ParseShort(t).has_value(); });
+    const bool daysLost = KeepAsideUnreadableText(store, AnalyticsEvents::DaysInGame, [](auto& t) {
+        return Date::ParseMidnightText(t).has_value();
+    });
     if (LevelNumber() == 1 && !store.HasKey(AnalyticsEvents::RegDay)) {
         Register();
     }
-    const int sessionId = store.GetInt(AnalyticsEvents::SessionId, 0) + 1;
+    const int sessionId = ReadOwnedInt(store, AnalyticsEvents::SessionId, 0, 0, MaxStoredCount) + 1;
     store.SetInt(AnalyticsEvents::SessionId, sessionId);
-    SetStartedProperties(sessionId);
+    SetStartedProperties(sessionId, daysLost);
     AnalyticsSdks& sdks = GetWorld().Require<AnalyticsSdks>();
     ProductAnalyticsExtensions::LogGameStart(sdks.ProductAnalytics(), sessionId);
     AppMetricsAnalytics::LogGameStart(sdks.AppMetrics(), sessionId);
-    ReportReturn();
+    ReportReturn(regDayLost);
 }
 
 void Analytics::Register() {
@@ -75,35 +80,35 @@ void Analytics::Register() {
     product.LogEvent(regDay);
 }
 
-void Analytics::SetStartedProperties(int sessionId) {
+void Analytics::SetStartedProperties(int sessionId, bool registrationLost) {
     IProductAnalytics& product = GetWorld().Require<AnalyticsSdks>().ProductAnalytics();
     product.SetUserProperty(AnalyticsEvents::SessionId, sessionId);
+    if (registrationLost) {
+        return;
+    }
     const Date today = GetWorld().Require<Calendar>().Today();
-    const IKeyValueStore& store = GetWorld().Store();
-    // Absent: registered today. A text that is no date (an edited store) is not measured.
-    const std::string text = store.GetString(AnalyticsEvents::DaysInGame, today.MidnightText());
+    // Absent: registered today.
+    const std::string text =
+        GetWorld().Store().GetString(AnalyticsEvents::DaysInGame, today.MidnightText());
     if (const std::optional<Date> registered = Date::ParseMidnightText(text)) {
         product.SetUserProperty(AnalyticsEvents::DaysAfter, today.DaysSince(*registered));
-    } else {
-        Log::Warning("analytics: stored {} is not a date; days_after not sent",
-                     AnalyticsEvents::DaysInGame);
     }
 }
 
-void Analytics::ReportReturn() {
+void Analytics::ReportReturn(bool registrationLost) {
     IKeyValueStore& store = GetWorld().Store();
     if (store.HasKey(ReturningDay2Key)) {
+        // Reported once, for good: any other value of the flag is kept aside, the flag stays.
+        ReadOwnedInt(store, ReturningDay2Key, 1, 1, 1);
+        return;
+    }
+    if (registrationLost) {
         return;
     }
     const Date today = GetWorld().Require<Calendar>().Today();
     const std::string text = store.GetString(AnalyticsEvents::RegDay, today.ShortText());
     const std::optional<Date> registered = Date::ParseShort(text);
-    if (!registered) {
-        Log::Warning("analytics: stored {} is not a date; ret_1 not measured",
-                     AnalyticsEvents::RegDay);
-        return;
-    }
-    if (today.DaysSince(*registered) >= 1) {
+    if (registered && today.DaysSince(*registered) >= 1) {
         AttributionExtensions::FireAttributionEvent(
             GetWorld().Require<AnalyticsSdks>().Attribution(), AnalyticsEvents::ReturningDay1);
         store.SetInt(ReturningDay2Key, 1);

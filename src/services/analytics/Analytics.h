@@ -17,7 +17,9 @@ class Level;
 //
 // The game-start report runs in the first level scene of each launch, whatever its level:
 // the day is registered on level 1 when no registration is stored yet, so "days_after" and
-// "ret_1" are measured against the first day on every later launch.
+// "ret_1" are measured against the first day on every later launch. A stored value the game
+// cannot read (an edited store) is kept aside under "<key>.unreadable" and removed; this
+// launch leaves out what it measured.
 class Analytics : public Component {
     MR_COMPONENT(Analytics)
 
@@ -41,8 +43,8 @@ protected:
 
 private:
     void Register();
-    void SetStartedProperties(int sessionId);
-    void ReportReturn();
+    void SetStartedProperties(int sessionId, bool registrationLost);
+    void ReportReturn(bool registrationLost);
 
     void OnLevelStarted();
     void OnLevelWon();

@@ -12,6 +12,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/serialization/FieldCodecs.h"
 #include "platform/storage/IKeyValueStore.h"
+#include "platform/storage/StoredValues.h"
 #include "platform/ui/Button.h"
 #include "ui/leaderboard/BotNames.h"
 #include "ui/leaderboard/TopPosition.h"
@@ -72,7 +73,7 @@ TopPosition& LeaderBoardScreen::PlayerRow() const {
 
 void LeaderBoardScreen::SetScore(int score) {
     Level& level = RequiredLevel();
-    const int stored = GetWorld().Store().GetInt(SAVED_SCORE, 0);
+    const int stored = ReadOwnedInt(GetWorld().Store(), SAVED_SCORE, 0, 0, MaxStoredCount);
     _targetScore = stored + score;
     _currentScore = stored;
     level.SaveNextLevel();
@@ -98,7 +99,9 @@ void LeaderBoardScreen::Start() {
     player.SetValue(PlayerName, _targetScore);
     _botNames = GetComponent<BotNames>();
     SetClimbSpeed(0.0f);
-    const int storedPosition = GetWorld().Store().GetInt(SAVED_NUMVER_POSITION, 0);
+    // The rank falls as the player climbs and may pass below 1 after many levels.
+    const int storedPosition =
+        ReadOwnedInt(GetWorld().Store(), SAVED_NUMVER_POSITION, 0, -MaxStoredCount, MaxStoredCount);
     if (storedPosition != 0 && _currentScore != 0) {
         player.SetValue(PlayerName, _currentScore, storedPosition);
     } else {

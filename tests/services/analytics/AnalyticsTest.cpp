@@ -128,8 +128,9 @@ TEST(Analytics, AStoredReturnIsNeverSentAgain) {
     }
 }
 
-// An edited store must not stop the report: what cannot be measured is left out.
-TEST(Analytics, StoredDaysThatAreNoDatesAreSkippedWithAWarning) {
+// An edited store must not stop the report: the dates are kept aside and removed, and what
+// they measured is left out of this launch.
+TEST(Analytics, StoredDaysThatAreNoDatesAreKeptAsideAndSkipped) {
     AnalyticsRig rig;
     rig.Store.SetString("reg_day", "5 March");
     rig.Store.SetString("days_in_game", "yesterday");
@@ -141,8 +142,17 @@ TEST(Analytics, StoredDaysThatAreNoDatesAreSkippedWithAWarning) {
                      R"(product event level_start {"level":1})",
                      R"(metrics event level_start {"level":1})"}),
               rig.Lines());
-    EXPECT_TRUE(log.Contains("days_after not sent"));
-    EXPECT_TRUE(log.Contains("ret_1 not measured"));
+    int warnings = 0;
+    for (const LogCapture::Line& line : log.Lines()) {
+        warnings += line.Level == Log::Level::Warning;
+    }
+    EXPECT_EQ(2, warnings);
+    EXPECT_TRUE(log.Contains("store key \"reg_day\" is unreadable"));
+    EXPECT_TRUE(log.Contains("store key \"days_in_game\" is unreadable"));
+    EXPECT_EQ("5 March", rig.Store.GetString("reg_day.unreadable"));
+    EXPECT_EQ("yesterday", rig.Store.GetString("days_in_game.unreadable"));
+    EXPECT_FALSE(rig.Store.HasKey("reg_day"));
+    EXPECT_FALSE(rig.Store.HasKey("days_in_game"));
     EXPECT_FALSE(rig.Store.HasKey("ReturningDay2"));
 }
 
