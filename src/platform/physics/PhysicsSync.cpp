@@ -130,6 +130,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
 void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
     const Vec3 center = e.Position + e.Rotation * (e.Owner->LocalCenter() * e.ShapeScale);
     const btTransform pose = PoseInWorld(center, e.Rotation, e.Owner->GetObject(), e.OutsideWorld);
+    const btVector3 travel = pose.getOrigin() - e.Object.getWorldTransform().getOrigin();
     e.Object.setWorldTransform(pose);
     if (e.Leaf == nullptr) {
         // New volumes get their leaves together, before the tree is next used.
@@ -138,17 +139,26 @@ void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
             _unplaced.push_back(&e);
         }
     } else {
-        btVector3 min, max;
-        e.Shape->getAabb(pose, min, max);
-        btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-        // A moving volume's box is kept a little larger, so most steps need no tree change;
-        // the exact test sorts out the few extra candidates.
-        constexpr float Margin = 0.05f;
-        _queryTree->update(e.Leaf, volume, Margin);
+        btDbvtVolume volume = TightBox(e);
+        // A moving volume's leaf is kept a little larger, and stretched ahead along its last
+        // step's travel, so a steady mover needs a tree change only every few steps; queries
+        // start from the volume's own box, and the exact test sorts out the few extra
+        // candidates. A jump (code placing the volume far away) stretches nothing.
+        constexpr float StepsAhead = 4.0f;
+        constexpr float LongestStep = 2.0f;
+        const bool jumped = travel.length2() > LongestStep * LongestStep;
+        _queryTree->update(e.Leaf, volume, jumped ? btVector3(0, 0, 0) : travel * StepsAhead,
+                           QueryMargin);
     }
     if (e.InDynamics) {
         _dynamics->updateSingleAabb(&e.Object);
     }
+}
+
+btDbvtVolume PhysicsWorld::TightBox(const ColliderEntry& e) {
+    btVector3 min, max;
+    e.Shape->getAabb(e.Object.getWorldTransform(), min, max);
+    return btDbvtVolume::FromMM(min, max);
 }
 
 void PhysicsWorld::PlaceNewLeaves() {
@@ -160,10 +170,8 @@ void PhysicsWorld::PlaceNewLeaves() {
         volumes.reserve(batch.size());
         centers.reserve(batch.size());
         for (ColliderEntry* e : batch) {
-            btVector3 min, max;
-            e->Shape->getAabb(e->Object.getWorldTransform(), min, max);
-            volumes.push_back(btDbvtVolume::FromMM(min, max));
-            centers.push_back(FromBt((min + max) * 0.5f));
+            volumes.push_back(TightBox(*e));
+            centers.push_back(FromBt(volumes.back().Center()));
         }
         for (size_t i : BalancedOrder(centers)) {
             batch[i]->Leaf = _queryTree->insert(volumes[i], batch[i]);

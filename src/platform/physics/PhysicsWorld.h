@@ -20,6 +20,7 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 struct btDbvt;
+struct btDbvtAabbMm;
 
 namespace mr {
 
@@ -124,6 +125,10 @@ private:
     void SyncCollider(ColliderEntry& entry);
     void SyncBody(BodyEntry& body);
     void PlaceCollider(ColliderEntry& entry);
+    // How much larger than a volume's box its leaf is kept, and its box is taken for queries.
+    static constexpr float QueryMargin = 0.05f;
+    // The world box around a volume at its current pose (its leaf may be larger).
+    static btDbvtAabbMm TightBox(const ColliderEntry& entry);
     // Gives the volumes added since the last call their leaves, in an order that keeps the
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
