@@ -60,23 +60,34 @@ void PhysicsWorld::SyncMovedObjects() {
     }
 }
 
-void PhysicsWorld::SyncSubtree(SceneObject& object) {
-    // A subtree walked in this pass already (a noted ancestor or an earlier noted object)
-    // is skipped.
-    const uint32_t index = object.GetHandle().Index;
+bool PhysicsWorld::SyncSubtree(SceneObject& object) {
+    const Handle handle = object.GetHandle();
+    const uint32_t index = handle.Index;
     if (index >= _visited.size()) {
         _visited.resize(index + 1, 0);
+        _marks.resize(index + 1);
     }
+    const uint64_t hierarchy = _world.GetTransformChanges().HierarchyVersion();
+    const SubtreeMark& mark = _marks[index];
+    const bool known = mark.Generation == handle.Generation && mark.Hierarchy == hierarchy &&
+                       mark.Entries == _entriesVersion;
+    // A subtree walked in this pass already (a noted ancestor or an earlier noted object)
+    // is skipped.
     if (_visited[index] == _syncPass) {
-        return;
+        return !known || mark.Holds;
     }
     _visited[index] = _syncPass;
+    if (known && !mark.Holds) {
+        return false;
+    }
     // Colliders and bodies leave the simulation when their object goes inactive and come back
     // at their pose of that moment, so an inactive subtree has nothing to sync.
     if (!object.ActiveInHierarchy()) {
-        return;
+        return false;
     }
+    bool holds = false;
     if (ObjectSlot* slot = FindSlot(object)) {
+        holds = slot->Body != nullptr || !slot->Colliders.empty();
         if (slot->Body != nullptr) {
             SyncBody(*slot->Body);
         }
@@ -85,8 +96,12 @@ void PhysicsWorld::SyncSubtree(SceneObject& object) {
         }
     }
     for (Transform* child : object.GetTransform().Children()) {
-        SyncSubtree(child->GetObject());
+        holds = SyncSubtree(child->GetObject()) || holds;
     }
+    // Syncing adds and removes nothing, but read the versions again to be sure.
+    _marks[index] = SubtreeMark{handle.Generation, _world.GetTransformChanges().HierarchyVersion(),
+                                _entriesVersion, holds};
+    return holds;
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& e) {

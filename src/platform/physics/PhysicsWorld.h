@@ -121,7 +121,8 @@ private:
 
     // Poses (PhysicsSync.cpp).
     void SyncMovedObjects();
-    void SyncSubtree(SceneObject& object);
+    // Syncs the volumes and bodies of an active subtree; returns whether it holds any.
+    bool SyncSubtree(SceneObject& object);
     void SyncCollider(ColliderEntry& entry);
     void SyncBody(BodyEntry& body);
     void PlaceCollider(ColliderEntry& entry);
@@ -169,6 +170,17 @@ private:
     std::vector<ObjectSlot> _slots;
     std::vector<uint32_t> _visited;  // by handle index: the sync pass that walked the object
     uint32_t _syncPass = 0;
+    // By handle index: whether the object's subtree held a volume or body when last walked,
+    // true until the hierarchy or the set of volumes and bodies changes; a moved subtree known
+    // to hold nothing is not walked.
+    struct SubtreeMark {
+        uint32_t Generation = 0;
+        uint64_t Hierarchy = 0;
+        uint64_t Entries = 0;
+        bool Holds = true;
+    };
+    std::vector<SubtreeMark> _marks;
+    uint64_t _entriesVersion = 1;  // changes whenever a volume or body joins or leaves
     uint64_t _nextSerial = 1;
     uint64_t _step = 1;
     // Volumes whose pose or settings changed since their pairs were last computed.
