@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window's frame cost on Mesa's software renderer, level by level: each level played from
 # a saved game set to it with the first level's steering, then the first level's boss fight.
-# Prints "<what> <meshes drawn in the last frame> <ms per frame>" a line. Needs a built monster-runner and xvfb-run.
+# Prints "<what> <meshes drawn in the last frame> <mean ms per frame> <median ms>" a line. Needs a built monster-runner and xvfb-run.
 #   scripts/render_bench.sh [BINARY] [LEVELS...]
 # (default: build/default/monster-runner, levels 1-20 and "fight").
 # Two cores as on a small machine: LP_NUM_THREADS=2 and taskset -c 0,1 (CORES=... to change);
@@ -19,7 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 bench() {
     LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 taskset -c "$cores" \
         xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --log error bench render ${DATA:+--data "$DATA"} "$@" |
-        sed -n 's/.*, \([0-9]*\) meshes.*/\1/p; s/^frame \([0-9.]*\) ms.*/\1/p' | tr '\n' ' '
+        sed -n 's/.*, \([0-9]*\) meshes.*/\1/p; s/^frame \([0-9.]*\) ms.*/\1/p; s/^median frame \([0-9.]*\) ms.*/\1/p' | tr '\n' ' '
     echo
 }
 

@@ -204,9 +204,10 @@ void AddBench(CLI::App& app) {
             auto ms = [](double seconds) { return seconds * 1000.0; };
             std::cout << fmt::format(
                 "{}x{}, {} frames, {} meshes in the last frame\n"
-                "frame {:.3f} ms: game {:.3f} ms, renderer {:.3f} ms, present {:.3f} ms\n",
+                "frame {:.3f} ms: game {:.3f} ms, renderer {:.3f} ms, present {:.3f} ms\n"
+                "median frame {:.3f} ms\n",
                 options.Width, options.Height, *frames, t.Meshes, ms(t.Frame), ms(t.Game),
-                ms(t.Renderer), ms(t.Present));
+                ms(t.Renderer), ms(t.Present), ms(t.MedianFrame));
         });
     });
 }

@@ -2,9 +2,11 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "app/ButtonTaps.h"
 #include "app/FittedInput.h"
@@ -152,6 +154,8 @@ WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource
         _window.Present();
     }
     Timings total;
+    std::vector<double> wholeFrames;
+    wholeFrames.reserve(static_cast<size_t>(std::max(frames, 0)));
     for (int i = 0; i < frames; ++i) {
         PumpEvents(false);
         const Clock::time_point start = Clock::now();
@@ -166,12 +170,18 @@ WindowHost::Timings WindowHost::Measure(int frames, std::unique_ptr<IInputSource
         total.Renderer += render + Seconds(drawn - framed);
         total.Present += Seconds(shown - drawn);
         total.Frame += Seconds(shown - start);
+        wholeFrames.push_back(Seconds(shown - start));
     }
     const double n = frames > 0 ? frames : 1;
     total.Frame /= n;
     total.Game /= n;
     total.Renderer /= n;
     total.Present /= n;
+    if (!wholeFrames.empty()) {
+        auto middle = wholeFrames.begin() + static_cast<std::ptrdiff_t>(wholeFrames.size() / 2);
+        std::nth_element(wholeFrames.begin(), middle, wholeFrames.end());
+        total.MedianFrame = *middle;
+    }
     total.Meshes = _renderer->LastFrame().Meshes;
     _world.Quit();
     return total;

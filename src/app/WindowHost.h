@@ -59,7 +59,10 @@ public:
         double Game = 0.0;      // the world's frame without its drawing
         double Renderer = 0.0;  // drawing, until GL has finished it
         double Present = 0.0;   // the buffer swap
-        int Meshes = 0;         // drawn in the last frame
+        // The middle whole frame: a machine busy with other work slows some frames a lot,
+        // which moves the mean but hardly the median.
+        double MedianFrame = 0.0;
+        int Meshes = 0;  // drawn in the last frame
     };
     // `input` as for Capture, so a scripted run can be measured rather than a standing runner.
     // The first `skip` frames are played and drawn but not counted, so a later moment of a

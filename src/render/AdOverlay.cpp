@@ -64,10 +64,52 @@ std::vector<AdOverlay::Box> AdOverlay::Compose(const SimulatedAds& ads, double n
     return boxes;
 }
 
-void AdOverlay::Paint(World& world, Vec2 screen, ImDrawList& list, ImFont& font) const {
+Vec2 AdOverlay::HiddenEdges(const std::vector<Box>& boxes, Vec2 screen) {
+    // Whole pixel rows only: a box edge inside a row leaves part of that row showing.
+    float top = 0.0f;
+    float bottom = screen.y;
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const Box& box : boxes) {
+            const bool opaque = box.Fill.A >= 1.0f;
+            const bool acrossTheWidth = box.Min.x <= 0.0f && box.Max.x >= screen.x;
+            if (!opaque || !acrossTheWidth) {
+                continue;
+            }
+            if (box.Min.y <= top && std::floor(box.Max.y) > top) {
+                top = std::floor(box.Max.y);
+                grew = true;
+            }
+            if (box.Max.y >= bottom && std::ceil(box.Min.y) < bottom) {
+                bottom = std::ceil(box.Min.y);
+                grew = true;
+            }
+        }
+    }
+    top = std::min(top, screen.y);
+    return {top, std::max(screen.y - std::max(bottom, top), 0.0f)};
+}
+
+namespace {
+
+const SimulatedAds* SimulatedAdsOf(World& world) {
     AdMediation* mediation = world.Find<AdMediation>();
-    const auto* ads =
-        mediation != nullptr ? dynamic_cast<const SimulatedAds*>(&mediation->Sdk()) : nullptr;
+    return mediation != nullptr ? dynamic_cast<const SimulatedAds*>(&mediation->Sdk()) : nullptr;
+}
+
+}  // namespace
+
+Vec2 AdOverlay::HiddenEdges(World& world, Vec2 screen) {
+    const SimulatedAds* ads = SimulatedAdsOf(world);
+    if (ads == nullptr) {
+        return Vec2(0.0f);
+    }
+    return HiddenEdges(Compose(*ads, world.GetTime().NowPrecise(), screen), screen);
+}
+
+void AdOverlay::Paint(World& world, Vec2 screen, ImDrawList& list, ImFont& font) const {
+    const SimulatedAds* ads = SimulatedAdsOf(world);
     if (ads == nullptr) {
         return;
     }

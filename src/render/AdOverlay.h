@@ -34,6 +34,14 @@ public:
     // The whole seconds left on screen, counted up: 3.0 s left shows 3, 2.1 s shows 3.
     static int SecondsLeft(const SimulatedAds::OnScreenAd& ad, double now);
 
+    // The rows of a `screen` that `boxes` hide for certain, in whole pixels: x from the top
+    // edge down, y from the bottom edge up. Only opaque boxes across the whole width that
+    // start at an edge (or at a box already counted) hide rows; see-through ones hide nothing.
+    // The window leaves those rows out of the 3D picture, which the boxes cover anyway.
+    static Vec2 HiddenEdges(const std::vector<Box>& boxes, Vec2 screen);
+    // The rows the world's simulated ads hide now (none without simulated ads).
+    static Vec2 HiddenEdges(World& world, Vec2 screen);
+
     void Paint(World& world, Vec2 screen, ImDrawList& list, ImFont& font) const;
 };
 

@@ -57,6 +57,18 @@ SkyColors SkyOf(const Material& sky) {
     return colors;
 }
 
+// Maps clip space so that only the rows from `hiddenBottom` up to `hiddenTop` below the top
+// of a `height`-row picture fall inside it: for culling what only the hidden rows would show.
+Mat4 ShownRows(int height, int hiddenTop, int hiddenBottom) {
+    const float rows = static_cast<float>(height);
+    const float low = -1.0f + 2.0f * static_cast<float>(hiddenBottom) / rows;
+    const float high = 1.0f - 2.0f * static_cast<float>(hiddenTop) / rows;
+    Mat4 m(1.0f);
+    m[1][1] = 2.0f / (high - low);
+    m[3][1] = -(high + low) / (high - low);
+    return m;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(World& world, Window& window) : _world(world), _window(window) {
@@ -120,6 +132,44 @@ void SceneRenderer::CollectParticles() {
     }
 }
 
+void SceneRenderer::DrawScene(const CameraView& view, const Mat4& projection,
+                              const Mat4& viewProjection, const Material* sky) {
+    const int width = _window.Width();
+    const int height = _window.Height();
+    // Rows an opaque banner covers are left out of the 3D picture: its pixels would only be
+    // painted over.
+    const Vec2 hidden =
+        AdOverlay::HiddenEdges(_world, Vec2(static_cast<float>(width), static_cast<float>(height)));
+    const int hiddenTop = static_cast<int>(hidden.x);
+    const int hiddenBottom = static_cast<int>(hidden.y);
+    const int shownRows = height - hiddenTop - hiddenBottom;
+    if (shownRows <= 0) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, hiddenBottom, width, shownRows);
+    const float pixelsPerRadian =
+        static_cast<float>(height) / glm::radians(std::max(view.FieldOfView, 1.0f));
+    CollectMeshes(Frustum(ShownRows(height, hiddenTop, hiddenBottom) * viewProjection),
+                  view.Position, pixelsPerRadian);
+    const FrameLighting lighting = Lighting();
+    const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
+    const std::span<MeshDraw> all(_draws);
+    _meshes.Draw(all.first(firstSeeThrough), false, viewProjection, view.Position, lighting);
+    if (sky != nullptr) {
+        _sky.Draw(viewProjection, view.Position, SkyOf(*sky));
+    }
+    _meshes.Draw(all.subspan(firstSeeThrough), true, viewProjection, view.Position, lighting);
+    CollectParticles();
+    _particles.Draw(_points, viewProjection, projection[1][1] * 0.5f * static_cast<float>(height));
+    glDisable(GL_SCISSOR_TEST);
+    _stats.Meshes = static_cast<int>(_draws.size());
+    _stats.Particles = static_cast<int>(_points.size());
+    // The software rasteriser starts on the 3D picture now, on its own threads, while this
+    // one builds the UI; otherwise it would wait for the whole frame.
+    glFlush();
+}
+
 void SceneRenderer::Render() {
     const auto started = std::chrono::steady_clock::now();
     const int width = _window.Width();
@@ -140,6 +190,7 @@ void SceneRenderer::Render() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     if (camera != nullptr) {
         CameraView view;
         view.Position = camera->GetTransform().Position();
@@ -147,29 +198,12 @@ void SceneRenderer::Render() {
         view.FieldOfView = camera->FieldOfView();
         view.Near = camera->NearClip();
         view.Far = camera->FarClip();
-        const Mat4 projection =
-            ProjectionMatrix(view, static_cast<float>(width) / static_cast<float>(height));
+        const Mat4 projection = ProjectionMatrix(view, size.x / size.y);
         viewProjection = projection * ViewMatrix(view);
-        const float pixelsPerRadian =
-            static_cast<float>(height) / glm::radians(std::max(view.FieldOfView, 1.0f));
-        CollectMeshes(Frustum(viewProjection), view.Position, pixelsPerRadian);
-        const FrameLighting lighting = Lighting();
-        const size_t firstSeeThrough = MeshPass::Order(_draws, view.Position);
-        const std::span<MeshDraw> all(_draws);
-        _meshes.Draw(all.first(firstSeeThrough), false, viewProjection, view.Position, lighting);
-        if (sky != nullptr) {
-            _sky.Draw(viewProjection, view.Position, SkyOf(*sky));
-        }
-        _meshes.Draw(all.subspan(firstSeeThrough), true, viewProjection, view.Position, lighting);
-        CollectParticles();
-        _particles.Draw(_points, viewProjection,
-                        projection[1][1] * 0.5f * static_cast<float>(height));
-        _stats.Meshes = static_cast<int>(_draws.size());
-        _stats.Particles = static_cast<int>(_points.size());
         _stats.HadCamera = true;
+        DrawScene(view, projection, viewProjection, sky);
     }
 
-    const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     _imgui.BeginFrame(size, _world.GetTime().FrameDeltaTime());
     _ui.Paint(_world, size, viewProjection, _imgui.DrawList(), _imgui.Font());
     _ads.Paint(_world, size, _imgui.DrawList(), _imgui.Font());

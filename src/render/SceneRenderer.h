@@ -16,6 +16,7 @@
 
 namespace mr {
 
+class Material;
 class World;
 class Window;
 
@@ -49,6 +50,9 @@ private:
     // The drawn renderers' meshes that reach into `view` and are not mere specks from `eye`.
     void CollectMeshes(const Frustum& view, const Vec3& eye, float pixelsPerRadian);
     void CollectParticles();
+    // The sky, the meshes and the particles seen from `view`, in the rows no opaque ad hides.
+    void DrawScene(const CameraView& view, const Mat4& projection, const Mat4& viewProjection,
+                   const Material* sky);
     FrameLighting Lighting() const;
 
     World& _world;

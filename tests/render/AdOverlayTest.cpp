@@ -58,5 +58,36 @@ TEST(AdOverlay, ShowsTheBannerAndAFullScreenPanelWithItsCountdown) {
     EXPECT_EQ(1u, AdOverlay::Compose(ads, 6.5, screen).size());
 }
 
+// The 3D picture leaves out only rows an ad hides for certain: opaque boxes across the whole
+// width from an edge (or from a box already counted), in whole pixel rows.
+TEST(AdOverlay, HidesOnlyRowsCoveredForCertain) {
+    const Vec2 screen(1280.0f, 720.0f);
+    const Color opaque{1, 1, 1, 1};
+    auto box = [](float minX, float minY, float maxX, float maxY, Color fill) {
+        return AdOverlay::Box{Vec2(minX, minY), Vec2(maxX, maxY), fill, {}, 0.0f};
+    };
+    struct Case {
+        const char* What;
+        std::vector<AdOverlay::Box> Boxes;
+        Vec2 Hidden;
+    };
+    const std::vector<Case> cases{
+        {"nothing shown", {}, Vec2(0.0f)},
+        {"bottom banner", {box(0, 664, 1280, 720, opaque)}, Vec2(0, 56)},
+        {"top banner", {box(0, 0, 1280, 56, opaque)}, Vec2(56, 0)},
+        {"part rows stay shown", {box(0, 663.5f, 1280, 720, opaque)}, Vec2(0, 56)},
+        {"see-through", {box(0, 664, 1280, 720, {1, 1, 1, 0.94f})}, Vec2(0.0f)},
+        {"narrower than the screen", {box(1, 664, 1280, 720, opaque)}, Vec2(0.0f)},
+        {"centred, off the edges", {box(0, 332, 1280, 388, opaque)}, Vec2(0.0f)},
+        {"stacked from the edge",
+         {box(0, 600, 1280, 664, opaque), box(0, 664, 1280, 720, opaque)},
+         Vec2(0, 120)},
+        {"the whole screen", {box(0, 0, 1280, 720, opaque)}, Vec2(720, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Hidden, AdOverlay::HiddenEdges(c.Boxes, screen)) << c.What;
+    }
+}
+
 }  // namespace
 }  // namespace mr
