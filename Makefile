@@ -66,7 +66,8 @@ soak-levels: deps
 	@MAKECMDGOALS_HINT=soak-levels ./scripts/build.sh sanitize monster-runner
 	./scripts/soak_levels.sh $(SOAK_LEVELS)
 
-# The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds.
+# The libFuzzer harnesses (clang), each run for FUZZ_SECONDS from its seeds (CI runs
+# `make fuzz FUZZ_SECONDS=10`, a short run of each).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@./scripts/install-deps.sh clang libclang-rt-14-dev

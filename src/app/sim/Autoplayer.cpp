@@ -78,9 +78,15 @@ InputState Autoplayer::Read(int64_t frame) {
         _player = found;
         _movement = found ? found->GetComponent<MovementSystem>() : nullptr;
         _finisher = _world.FindFirstActive<FightFinisherTrigger>();
-        _buttons.clear();
+        // Each rule's buttons in the scene's order, with their paths (names stay as built).
+        _buttons.assign(std::size(ButtonOrder), {});
         for (Button* button : _world.FindAll<Button>(true)) {
-            _buttons.emplace_back(button);
+            for (size_t rule = 0; rule < std::size(ButtonOrder); ++rule) {
+                if (button->GetObject().Name() == ButtonOrder[rule].Name) {
+                    _buttons[rule].push_back(
+                        {ObjectRef<Button>(button), button->GetObject().Path()});
+                }
+            }
         }
     }
     Player* player = _player.Get();
@@ -121,23 +127,25 @@ InputState Autoplayer::Read(int64_t frame) {
 }
 
 Button* Autoplayer::ButtonToPress(int64_t frame) {
-    for (const ButtonRule& rule : ButtonOrder) {
+    for (size_t index = 0; index < std::size(ButtonOrder); ++index) {
+        const ButtonRule& rule = ButtonOrder[index];
         if ((rule.RewardedAd && !_policy.TakesRewardedAds) ||
             (rule.Upgrade && !_policy.BuysUpgrades)) {
             continue;
         }
-        for (const ObjectRef<Button>& ref : _buttons) {
-            Button* button = ref.Get();
-            if (button == nullptr || button->GetObject().Name() != rule.Name ||
-                !button->IsInteractable()) {
-                continue;
-            }
-            const std::string path = button->GetObject().Path();
+        for (const NamedButton& named : _buttons[index]) {
+            // The cheap tests first; asking a button whether it is interactable walks its
+            // canvas groups up to the root.
+            const std::string& path = named.Path;
             auto last = _pressedAt.find(path);
             if (last != _pressedAt.end() && frame - last->second < ButtonPause) {
                 continue;
             }
             if (rule.MaxPresses > 0 && _presses[path] >= rule.MaxPresses) {
+                continue;
+            }
+            Button* button = named.Ref.Get();
+            if (button == nullptr || !button->IsInteractable()) {
                 continue;
             }
             if (WaitsForRewardedAd(*button, frame)) {

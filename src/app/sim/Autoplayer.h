@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/sim/Policy.h"
 #include "app/sim/TrackAhead.h"
@@ -63,7 +64,12 @@ private:
     ObjectRef<Player> _player;
     ObjectRef<MovementSystem> _movement;
     ObjectRef<FightFinisherTrigger> _finisher;
-    std::vector<ObjectRef<Button>> _buttons;
+    // The scene's buttons named by each rule of the press order (by the rule's index).
+    struct NamedButton {
+        ObjectRef<Button> Ref;
+        std::string Path;
+    };
+    std::vector<std::vector<NamedButton>> _buttons;
     bool _sceneRead = false;
     TrackCache _track;
     // A new scene starts the button memory afresh (each level has the same paths).

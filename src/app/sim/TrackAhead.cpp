@@ -1,8 +1,12 @@
 #include "app/sim/TrackAhead.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "movement/segments/PathSegment.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
+#include "platform/paths/PathCreator.h"
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
 #include "player/monsters/Evolution.h"
@@ -24,6 +28,12 @@
 namespace mr {
 namespace {
 
+// The next number for a kind of track thing (TrackCache::All).
+size_t NextKind() {
+    static size_t kinds = 0;
+    return kinds++;
+}
+
 // Health a player keeps in hand after breaking a wall before it counts the wall as breakable.
 constexpr int WallHealthMargin = 4;
 
@@ -31,6 +41,8 @@ class Reader {
 public:
     Reader(World& world, TrackCache& cache, PathSegment& segment, Player& player, float lookAhead)
         : _world(world), _cache(cache), _segment(segment), _lookAhead(lookAhead) {
+        // Watched before the first search on it: a search rebuilds a path whose road moved.
+        cache.Watch(segment);
         _health = player.Health().CurrentValue();
         _runnerAlong = segment.GetClosestDistanceAlongPath(player.GetTransform().Position());
         if (Monster* monster = player.CurrentMonster()) {
@@ -43,23 +55,49 @@ public:
     // Every T in the scene on an active object, valued by `value`.
     template <class T, class F>
     void Each(F value, bool centreOnly = false) {
-        for (const ObjectRef<Component>& ref : _cache.All<T>(_world)) {
-            Component* thing = ref.Get();
+        for (TrackCache::Entry& entry : _cache.All<T>(_world)) {
+            Component* thing = entry.Thing.Get();
             if (thing != nullptr && thing->GetObject().ActiveInHierarchy()) {
-                AddAt(*thing, value(static_cast<T&>(*thing)), centreOnly);
+                AddAt(entry, *thing, value(static_cast<T&>(*thing)), centreOnly);
             }
         }
     }
 
-    void AddAt(Component& thing, float value, bool centreOnly) {
-        Collider* volume = thing.GetComponentInChildren<Collider>();
-        Vec3 centre = volume ? volume->Bounds().Center() : thing.GetTransform().Position();
-        float halfWidth = volume ? volume->Bounds().Extents().x : 0.5f;
-        float ahead = _segment.GetClosestDistanceAlongPath(centre) - _runnerAlong;
+    void AddAt(TrackCache::Entry& entry, Component& thing, float value, bool centreOnly) {
+        // The first volume of the thing's own object stays the first while it lives (volumes
+        // are only ever added after it); one on a child depends on which children are active.
+        Collider* volume = entry.OwnVolume.Get();
+        if (volume == nullptr) {
+            volume = thing.GetComponentInChildren<Collider>();
+            if (volume != nullptr && &volume->GetObject() == &thing.GetObject()) {
+                entry.OwnVolume = volume;
+            }
+        }
+        Vec3 centre;
+        float halfWidth = 0.5f;
+        if (volume != nullptr) {
+            const Bounds box = volume->Bounds();
+            centre = box.Center();
+            halfWidth = box.Extents().x;
+        } else {
+            centre = thing.GetTransform().Position();
+        }
+        if (entry.Segment.Get() != &_segment || entry.PathRevision != _cache.PathRevision() ||
+            entry.Centre != centre) {
+            entry.Segment = ObjectRef<Component>(&_segment);
+            entry.PathRevision = _cache.PathRevision();
+            entry.Centre = centre;
+            entry.Along = _segment.GetClosestDistanceAlongPath(centre);
+            entry.Across.reset();
+        }
+        const float ahead = entry.Along - _runnerAlong;
         if (ahead < -1.0f || ahead > _lookAhead) {
             return;
         }
-        float across = _segment.GetOffsetByPosition(centre);
+        if (!entry.Across) {
+            entry.Across = _segment.GetOffsetByPosition(centre);
+        }
+        const float across = *entry.Across;
         _things.push_back({ahead, across - halfWidth, across + halfWidth, value, centreOnly});
     }
 
@@ -81,14 +119,59 @@ private:
 }  // namespace
 
 template <class T>
-const std::vector<ObjectRef<Component>>& TrackCache::All(World& world) {
-    auto [it, added] = _byType.try_emplace(std::type_index(typeid(T)));
-    if (added) {
-        for (T* thing : world.FindAll<T>(true)) {
-            it->second.emplace_back(thing);
+std::vector<TrackCache::Entry>& TrackCache::All(World& world) {
+    // A number per kind, so a look-up is an index and not a comparison of type names.
+    static const size_t kind = NextKind();
+    if (_byKind.size() <= kind) {
+        _byKind.resize(kind + 1);
+    }
+    std::optional<std::vector<Entry>>& things = _byKind[kind];
+    if (!things) {
+        things.emplace();
+        // One walk over the scene serves every kind; whether a component is a T depends on
+        // its type alone, so each type is asked once.
+        if (!_sceneRead) {
+            _sceneRead = true;
+            for (Component* component : world.FindAll<Component>(true)) {
+                _scene.emplace_back(component);
+            }
+        }
+        std::unordered_map<std::type_index, bool> isT;
+        for (const ObjectRef<Component>& ref : _scene) {
+            Component* component = ref.Get();
+            if (component == nullptr) {
+                continue;
+            }
+            auto [known, first] = isT.try_emplace(std::type_index(typeid(*component)), false);
+            if (first) {
+                known->second = dynamic_cast<T*>(component) != nullptr;
+            }
+            if (known->second) {
+                things->emplace_back().Thing = component;
+            }
         }
     }
-    return it->second;
+    return *things;
+}
+
+void TrackCache::Watch(PathSegment& segment) {
+    for (const ObjectRef<Component>& watched : _watched) {
+        if (watched.Get() == &segment) {
+            return;
+        }
+    }
+    _watched.emplace_back(&segment);
+    if (PathCreator* creator = segment.GetComponent<PathCreator>()) {
+        _pathUpdates += creator->PathUpdated.Connect([this] { ++_pathRevision; });
+    }
+}
+
+void TrackCache::Clear() {
+    _byKind.clear();
+    _scene.clear();
+    _sceneRead = false;
+    _watched.clear();
+    _pathUpdates.Clear();
 }
 
 std::vector<TrackThing> ReadTrackAhead(World& world, TrackCache& cache, PathSegment& segment,

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -18,6 +19,11 @@ World::World(WorldOptions options)
       _random(options.Seed),
       _routines(_time),
       _scheduler(_time) {}
+
+size_t World::NextSystemSlot() {
+    static std::atomic<size_t> slots{0};
+    return slots++;
+}
 
 World::~World() {
     std::vector<SceneObject*> all;

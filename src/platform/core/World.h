@@ -139,20 +139,27 @@ public:
     // The world's instance of a frame system, created on first use.
     template <class T>
     T& Require() {
-        for (auto& system : _systems) {
-            if (auto* typed = dynamic_cast<T*>(system.get())) {
-                return *typed;
-            }
+        if (T* found = Find<T>()) {
+            return *found;
         }
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
         _systems.push_back(std::move(created));
+        RememberSystem(SystemSlot<T>(), &ref);
         return ref;
     }
+    // The first system that is a T, or null. Systems are only ever added, after the others,
+    // so the first one found stays the first: it is remembered, and a look-up costs an index
+    // instead of a cast per system (components ask for systems many times a frame).
     template <class T>
     T* Find() const {
+        const size_t slot = SystemSlot<T>();
+        if (slot < _systemBySlot.size() && _systemBySlot[slot] != nullptr) {
+            return static_cast<T*>(_systemBySlot[slot]);
+        }
         for (auto& system : _systems) {
             if (auto* typed = dynamic_cast<T*>(system.get())) {
+                RememberSystem(slot, typed);
                 return typed;
             }
         }
@@ -233,6 +240,20 @@ private:
         }
     }
 
+    // A number per system type asked for, the same in every world.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+    void RememberSystem(size_t slot, void* system) const {
+        if (_systemBySlot.size() <= slot) {
+            _systemBySlot.resize(slot + 1, nullptr);
+        }
+        _systemBySlot[slot] = system;
+    }
+
     std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
     void AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent);
 
@@ -245,6 +266,9 @@ private:
     SceneList _sceneList;
     TransformChanges _transformChanges;
 
+    // Find's answers by the asked type's slot (the found T*, as void*); null: not asked yet.
+    // Declared before the systems, so it outlives them.
+    mutable std::vector<void*> _systemBySlot;
     // Declared before the objects: components may use systems up to their destroy notice.
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::vector<std::unique_ptr<SceneObject>> _roots;

@@ -99,6 +99,10 @@ void UISystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<Canvas*> UISystem::Canvases() const {
+    return RootCanvases(false);
+}
+
+std::vector<Canvas*> UISystem::RootCanvases(bool screenSpaceOnly) const {
     struct Entry {
         Canvas* Root;
         std::vector<int> Key;
@@ -106,7 +110,8 @@ std::vector<Canvas*> UISystem::Canvases() const {
     std::vector<Entry> roots;
     for (const auto& ref : _canvases) {
         Canvas* c = ref.Get();
-        if (c != nullptr && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+        if (c != nullptr && (!screenSpaceOnly || !c->WorldSpace()) && c->IsActiveAndEnabled() &&
+            c->IsRootCanvas()) {
             roots.push_back({c, HierarchyKey(_world, c->GetObject())});
         }
     }
@@ -132,11 +137,10 @@ std::vector<Graphic*> UISystem::GraphicsOf(const Canvas& canvas) const {
 }
 
 Graphic* UISystem::Raycast(Vec2 screenPoint) const {
-    auto canvases = Canvases();
+    // World-space canvases (labels over walls and heads) never catch the pointer: left out
+    // before ordering, which costs a walk to the roots per canvas.
+    auto canvases = RootCanvases(true);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        if ((*c)->WorldSpace()) {
-            continue;
-        }
         auto graphics = GraphicsOf(**c);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic& graphic = **g;

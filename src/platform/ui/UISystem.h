@@ -58,6 +58,8 @@ public:
     void SampleInput() override;
 
 private:
+    // Canvases(), or only the screen-space ones among them (same order).
+    std::vector<Canvas*> RootCanvases(bool screenSpaceOnly) const;
     void Press(Vec2 position);
     void Release(Vec2 position);
 

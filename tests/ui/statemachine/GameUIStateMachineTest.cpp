@@ -7,7 +7,7 @@
 #include "platform/log/Log.h"
 #include "ui/screens/BossFightScreenState.h"
 #include "ui/screens/MainMenuScreenState.h"
-#include "ui/statemachine/UIScreensRig.h"
+#include "ui/statemachine/StateScreensRig.h"
 
 namespace mr {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using test::JournalScreen;
 using test::OtherJournalScreen;
 using test::ScoreScreen;
-using test::ScreensRig;
+using test::StateScreensRig;
 
 GameUIStateMachine::StateTable Table(std::initializer_list<UIScreenState*> screens) {
     GameUIStateMachine::StateTable table;
@@ -26,7 +26,7 @@ GameUIStateMachine::StateTable Table(std::initializer_list<UIScreenState*> scree
 }
 
 TEST(GameUIStateMachine, FirstEntryExitsNothingAndReEntryHidesAndShowsAgain) {
-    ScreensRig rig;
+    StateScreensRig rig;
     std::vector<std::string> journal;
     auto* menu = rig.Screen<JournalScreen>("Menu", &journal);
     auto* other = rig.Screen<OtherJournalScreen>("Other", &journal);
@@ -46,7 +46,7 @@ TEST(GameUIStateMachine, FirstEntryExitsNothingAndReEntryHidesAndShowsAgain) {
     machine.EnterState(*other);
     EXPECT_EQ(other, machine.ActiveState());
     // Hidden: invisible, locked, lets the pointer through, and still active.
-    const CanvasGroup& group = ScreensRig::Group(*menu);
+    const CanvasGroup& group = StateScreensRig::Group(*menu);
     EXPECT_EQ(0.0f, group.Alpha());
     EXPECT_FALSE(group.Interactable());
     EXPECT_FALSE(group.BlocksRaycasts());
@@ -59,7 +59,7 @@ TEST(GameUIStateMachine, FirstEntryExitsNothingAndReEntryHidesAndShowsAgain) {
 }
 
 TEST(GameUIStateMachine, ParameterEntryCallsOnlyTheEnterWithTheValue) {
-    ScreensRig rig;
+    StateScreensRig rig;
     std::vector<std::string> journal;
     auto* menu = rig.Screen<JournalScreen>("Menu", &journal);
     auto* score = rig.Screen<ScoreScreen>("Score", &journal);
@@ -75,7 +75,7 @@ TEST(GameUIStateMachine, ParameterEntryCallsOnlyTheEnterWithTheValue) {
 }
 
 TEST(GameUIStateMachine, EntryFromInsideAnEnterNestsAndExitsTheRelayingScreen) {
-    ScreensRig rig;
+    StateScreensRig rig;
     std::vector<std::string> journal;
     auto* relay = rig.Screen<JournalScreen>("Relay", &journal);
     auto* next = rig.Screen<OtherJournalScreen>("Next", &journal);
@@ -94,7 +94,7 @@ TEST(GameUIStateMachine, EntryFromInsideAnEnterNestsAndExitsTheRelayingScreen) {
 TEST(GameUIStateMachine, UnknownScreenIsAnErrorAfterTheActiveOneExitedAndTheFrameGoesOn) {
     // Outlives the world, whose recorder notes its last notices into it.
     std::vector<std::string> notices;
-    ScreensRig rig;
+    StateScreensRig rig;
     std::vector<std::string> journal;
     auto* menu = rig.Screen<JournalScreen>("Menu", &journal);
     auto machine = std::make_shared<GameUIStateMachine>(Table({menu}));

@@ -58,7 +58,7 @@ public:
 };
 
 // Screens on objects with a canvas group, in one world.
-struct ScreensRig {
+struct StateScreensRig {
     World world;
 
     template <class T>
