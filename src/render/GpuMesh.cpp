@@ -56,6 +56,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     _indexCount = static_cast<GLsizei>(mesh.Indices.size());
     _bounds = BoundsOf(mesh);
+    _cover = FlatCoverOf(mesh);
     _version = mesh.Version;
     _uploaded = true;
 }

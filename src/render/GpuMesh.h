@@ -3,8 +3,10 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/rendering/Mesh.h"
+#include "render/FlatCover.h"
 #include "render/ViewCulling.h"
 
 namespace mr {
@@ -27,6 +29,8 @@ public:
     bool HasUpload() const { return _uploaded; }
     // A sphere around the uploaded vertices, for culling.
     const MeshBounds& Bounds() const { return _bounds; }
+    // The rectangle the uploaded mesh fills when it is a flat one (see FlatCoverOf).
+    const std::optional<FlatCover>& Cover() const { return _cover; }
 
     // Draws `count` copies. `attach` is called with the mesh's vertex array bound, to point
     // the per-copy attributes (from location 3 on) at the copies' data.
@@ -48,6 +52,7 @@ private:
     GLsizei _indexCount = 0;
     uint64_t _version = 0;
     MeshBounds _bounds;
+    std::optional<FlatCover> _cover;
     bool _uploaded = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/rendering/RenderSettings.h"
 #include "platform/rendering/Renderer.h"
+#include "render/FlatCover.h"
 #include "render/Window.h"
 
 namespace mr {
@@ -157,7 +158,19 @@ void SceneRenderer::DrawScene(const CameraView& view, const Mat4& projection,
     const std::span<MeshDraw> all(_draws);
     _meshes.Draw(all.first(firstSeeThrough), false, viewProjection, view.Position, lighting);
     if (sky != nullptr) {
-        _sky.Draw(viewProjection, view.Position, SkyOf(*sky));
+        // Only where no flat opaque mesh (the ground) hides the whole row.
+        RowSpan rows{hiddenBottom, height - hiddenTop};
+        for (const MeshDraw& draw : all.first(firstSeeThrough)) {
+            if (draw.Mesh->Cover()) {
+                rows = LeftUncovered(rows, CoveredRows(*draw.Mesh->Cover(),
+                                                       viewProjection * draw.Model, width, height));
+            }
+        }
+        if (!rows.Empty()) {
+            glScissor(0, rows.First, width, rows.End - rows.First);
+            _sky.Draw(viewProjection, view.Position, SkyOf(*sky));
+            glScissor(0, hiddenBottom, width, shownRows);
+        }
     }
     _meshes.Draw(all.subspan(firstSeeThrough), true, viewProjection, view.Position, lighting);
     CollectParticles();
