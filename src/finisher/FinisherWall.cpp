@@ -35,6 +35,11 @@ void FinisherWall::Break(const Vec3& hitVelocity) {
     if (Renderer* wall = _wall.Get()) {
         wall->SetEnabled(false);
     }
+    // The pieces are only seen: their layer never touches the boss and nothing reads where
+    // they land, so a world nobody draws leaves them asleep rather than tumbling them.
+    if (!GetWorld().Drawn()) {
+        return;
+    }
     const Vec3 centre = GetTransform().Position() + GetTransform().Up() * 1.5f;
     for (const ObjectRef<Rigidbody>& fragment : _wallFragments) {
         Rigidbody* body = fragment.Get();
