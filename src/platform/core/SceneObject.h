@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,6 +16,33 @@
 namespace mr {
 
 class World;
+
+namespace detail {
+
+// `component` as a T, or null: what dynamic_cast<T*> answers, remembered per dynamic type of
+// component (the answer, and where the T sits in the object, depend on that type alone), so
+// the lookups of components by type that every frame makes cost a table look-up instead of a
+// walk over the type's bases with name comparisons. Per thread: worlds may run in several.
+template <class T>
+T* AsComponent(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        constexpr std::ptrdiff_t NotA = std::numeric_limits<std::ptrdiff_t>::min();
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        auto [at, first] = offsets.try_emplace(&typeid(*component), NotA);
+        if (first) {
+            if (T* typed = dynamic_cast<T*>(component)) {
+                at->second = reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component);
+            }
+        }
+        return at->second == NotA
+                   ? nullptr
+                   : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + at->second);
+    }
+}
+
+}  // namespace detail
 
 // An object of a scene: a name, an own active flag, a layer, a transform and its components
 // in order. Objects are created and freed by their `World`; a parent owns its children.
@@ -67,7 +98,7 @@ public:
             if (c->_destroyed) {
                 continue;
             }
-            if (T* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = detail::AsComponent<T>(c.get())) {
                 return t;
             }
         }
@@ -77,7 +108,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components) {
-            if (T* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+            if (T* t = detail::AsComponent<T>(c.get()); t && !c->_destroyed) {
                 found.push_back(t);
             }
         }

@@ -27,11 +27,23 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
+bool Transform::StillValid(uint64_t computedAt) const {
+    if (computedAt == 0) {
+        return false;
+    }
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t->_poseStamp > computedAt) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Mat4 Transform::LocalToWorld() const {
-    const uint64_t version = _owner.GetWorld().GetTransformChanges().PoseVersion();
-    if (_toWorldVersion == version) {
+    if (StillValid(_toWorldVersion)) {
         return _toWorld;
     }
+    const uint64_t version = _owner.GetWorld().GetTransformChanges().PoseVersion();
     Mat4 m = LocalMatrix();
     for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
         m = p->LocalMatrix() * m;
@@ -42,10 +54,9 @@ Mat4 Transform::LocalToWorld() const {
 }
 
 Mat4 Transform::WorldToLocal() const {
-    const uint64_t version = _owner.GetWorld().GetTransformChanges().PoseVersion();
-    if (_toLocalVersion != version) {
+    if (!StillValid(_toLocalVersion)) {
         _toLocal = glm::inverse(LocalToWorld());
-        _toLocalVersion = version;
+        _toLocalVersion = _owner.GetWorld().GetTransformChanges().PoseVersion();
     }
     return _toLocal;
 }

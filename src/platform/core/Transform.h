@@ -81,6 +81,9 @@ private:
 
     // Tells the world's change record (physics follows moved objects through it).
     void Changed();
+    // Whether a matrix computed at pose version `computedAt` still holds: neither this
+    // transform nor an ancestor changed since.
+    bool StillValid(uint64_t computedAt) const;
 
     SceneObject& _owner;
     Transform* _parent = nullptr;
@@ -89,8 +92,9 @@ private:
     Quat _localRotation = QuatIdentity;
     Vec3 _localScale{1.0f};
     uint32_t _changeEpoch = 0;  // TransformChanges: noted in this epoch already
-    // The world matrix and its inverse as last computed, valid while no pose or parent in the
-    // world has changed since (the world's pose version is still the one kept here).
+    uint64_t _poseStamp = 0;  // the world's pose version at the last change of local pose or parent
+    // The world matrix and its inverse as last computed, with the world's pose version then:
+    // valid while neither this transform nor an ancestor has changed since.
     mutable Mat4 _toWorld{1.0f};
     mutable Mat4 _toLocal{1.0f};
     mutable uint64_t _toWorldVersion = 0;

@@ -7,12 +7,17 @@
 namespace mr {
 
 void TransformChanges::Note(Transform& transform) {
-    ++_poseVersion;
+    transform._poseStamp = ++_poseVersion;
     if (!_listening || transform._changeEpoch == _epoch) {
         return;
     }
     transform._changeEpoch = _epoch;
     _changed.push_back(transform.GetObject().GetHandle());
+}
+
+void TransformChanges::ParentChanged(Transform& transform) {
+    transform._poseStamp = ++_poseVersion;
+    ++_hierarchyVersion;
 }
 
 std::vector<Handle> TransformChanges::Take() {

@@ -398,7 +398,7 @@ std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
         owners.erase(it);
         return owned;
     };
-    _transformChanges.ParentChanged();
+    _transformChanges.ParentChanged(object._transform);
     Transform* parent = object._transform._parent;
     if (parent == nullptr) {
         return take(_roots);
@@ -411,7 +411,7 @@ std::unique_ptr<SceneObject> World::DetachObject(SceneObject& object) {
 
 void World::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject& adopted = *object;
-    _transformChanges.ParentChanged();
+    _transformChanges.ParentChanged(adopted._transform);
     if (parent == nullptr) {
         _roots.push_back(std::move(object));
     } else {

@@ -138,7 +138,11 @@ void PhysicsWorld::UpdateTriggerPairs() {
     collect.Found = &found;
     for (ColliderEntry* e : _moved) {
         found.clear();
-        _queryTree->collideTV(_queryTree->m_root, e->Leaf->volume, collect);
+        // The volume's box at its pose, a little larger: volumes that just touch (a body
+        // stopped against a wall) must meet whatever the rounding of their boxes.
+        btDbvtVolume reach = TightBox(*e);
+        reach.Expand(btVector3(QueryMargin, QueryMargin, QueryMargin));
+        _queryTree->collideTV(_queryTree->m_root, reach, collect);
         for (ColliderEntry* other : found) {
             // A pair of two moved volumes is tested once, from the lower serial.
             if (other == e || (other->MovedStep == _step && other->Serial < e->Serial)) {

@@ -60,23 +60,34 @@ void PhysicsWorld::SyncMovedObjects() {
     }
 }
 
-void PhysicsWorld::SyncSubtree(SceneObject& object) {
-    // A subtree walked in this pass already (a noted ancestor or an earlier noted object)
-    // is skipped.
-    const uint32_t index = object.GetHandle().Index;
+bool PhysicsWorld::SyncSubtree(SceneObject& object) {
+    const Handle handle = object.GetHandle();
+    const uint32_t index = handle.Index;
     if (index >= _visited.size()) {
         _visited.resize(index + 1, 0);
+        _marks.resize(index + 1);
     }
+    const uint64_t hierarchy = _world.GetTransformChanges().HierarchyVersion();
+    const SubtreeMark& mark = _marks[index];
+    const bool known = mark.Generation == handle.Generation && mark.Hierarchy == hierarchy &&
+                       mark.Entries == _entriesVersion;
+    // A subtree walked in this pass already (a noted ancestor or an earlier noted object)
+    // is skipped.
     if (_visited[index] == _syncPass) {
-        return;
+        return !known || mark.Holds;
     }
     _visited[index] = _syncPass;
+    if (known && !mark.Holds) {
+        return false;
+    }
     // Colliders and bodies leave the simulation when their object goes inactive and come back
     // at their pose of that moment, so an inactive subtree has nothing to sync.
     if (!object.ActiveInHierarchy()) {
-        return;
+        return false;
     }
+    bool holds = false;
     if (ObjectSlot* slot = FindSlot(object)) {
+        holds = slot->Body != nullptr || !slot->Colliders.empty();
         if (slot->Body != nullptr) {
             SyncBody(*slot->Body);
         }
@@ -85,8 +96,12 @@ void PhysicsWorld::SyncSubtree(SceneObject& object) {
         }
     }
     for (Transform* child : object.GetTransform().Children()) {
-        SyncSubtree(child->GetObject());
+        holds = SyncSubtree(child->GetObject()) || holds;
     }
+    // Syncing adds and removes nothing, but read the versions again to be sure.
+    _marks[index] = SubtreeMark{handle.Generation, _world.GetTransformChanges().HierarchyVersion(),
+                                _entriesVersion, holds};
+    return holds;
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& e) {
@@ -130,6 +145,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
 void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
     const Vec3 center = e.Position + e.Rotation * (e.Owner->LocalCenter() * e.ShapeScale);
     const btTransform pose = PoseInWorld(center, e.Rotation, e.Owner->GetObject(), e.OutsideWorld);
+    const btVector3 travel = pose.getOrigin() - e.Object.getWorldTransform().getOrigin();
     e.Object.setWorldTransform(pose);
     if (e.Leaf == nullptr) {
         // New volumes get their leaves together, before the tree is next used.
@@ -138,17 +154,26 @@ void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
             _unplaced.push_back(&e);
         }
     } else {
-        btVector3 min, max;
-        e.Shape->getAabb(pose, min, max);
-        btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-        // A moving volume's box is kept a little larger, so most steps need no tree change;
-        // the exact test sorts out the few extra candidates.
-        constexpr float Margin = 0.05f;
-        _queryTree->update(e.Leaf, volume, Margin);
+        btDbvtVolume volume = TightBox(e);
+        // A moving volume's leaf is kept a little larger, and stretched ahead along its last
+        // step's travel, so a steady mover needs a tree change only every few steps; queries
+        // start from the volume's own box, and the exact test sorts out the few extra
+        // candidates. A jump (code placing the volume far away) stretches nothing.
+        constexpr float StepsAhead = 4.0f;
+        constexpr float LongestStep = 2.0f;
+        const bool jumped = travel.length2() > LongestStep * LongestStep;
+        _queryTree->update(e.Leaf, volume, jumped ? btVector3(0, 0, 0) : travel * StepsAhead,
+                           QueryMargin);
     }
     if (e.InDynamics) {
         _dynamics->updateSingleAabb(&e.Object);
     }
+}
+
+btDbvtVolume PhysicsWorld::TightBox(const ColliderEntry& e) {
+    btVector3 min, max;
+    e.Shape->getAabb(e.Object.getWorldTransform(), min, max);
+    return btDbvtVolume::FromMM(min, max);
 }
 
 void PhysicsWorld::PlaceNewLeaves() {
@@ -160,10 +185,8 @@ void PhysicsWorld::PlaceNewLeaves() {
         volumes.reserve(batch.size());
         centers.reserve(batch.size());
         for (ColliderEntry* e : batch) {
-            btVector3 min, max;
-            e->Shape->getAabb(e->Object.getWorldTransform(), min, max);
-            volumes.push_back(btDbvtVolume::FromMM(min, max));
-            centers.push_back(FromBt((min + max) * 0.5f));
+            volumes.push_back(TightBox(*e));
+            centers.push_back(FromBt(volumes.back().Center()));
         }
         for (size_t i : BalancedOrder(centers)) {
             batch[i]->Leaf = _queryTree->insert(volumes[i], batch[i]);

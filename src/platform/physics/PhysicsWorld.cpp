@@ -209,6 +209,7 @@ BodyEntry* PhysicsWorld::FindBodyFor(const SceneObject& object) {
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
+    ++_entriesVersion;
     if (collider._serial == 0) {
         collider._serial = _nextSerial++;
     }
@@ -237,6 +238,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (entry == nullptr) {
         return;
     }
+    ++_entriesVersion;
     Detach(*entry);
     if (entry->Leaf != nullptr) {
         _queryTree->remove(entry->Leaf);
@@ -356,6 +358,7 @@ void PhysicsWorld::ReattachBelow(SceneObject& object) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    ++_entriesVersion;
     auto entry = std::make_unique<BodyEntry>();
     BodyEntry& b = *entry;
     b.Owner = &rigidbody;
@@ -379,6 +382,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (entry == nullptr) {
         return;
     }
+    ++_entriesVersion;
     if (entry->InWorld) {
         _dynamics->removeRigidBody(entry->Body.get());
         entry->InWorld = false;

@@ -20,6 +20,7 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 struct btDbvt;
+struct btDbvtAabbMm;
 
 namespace mr {
 
@@ -120,10 +121,15 @@ private:
 
     // Poses (PhysicsSync.cpp).
     void SyncMovedObjects();
-    void SyncSubtree(SceneObject& object);
+    // Syncs the volumes and bodies of an active subtree; returns whether it holds any.
+    bool SyncSubtree(SceneObject& object);
     void SyncCollider(ColliderEntry& entry);
     void SyncBody(BodyEntry& body);
     void PlaceCollider(ColliderEntry& entry);
+    // How much larger than a volume's box its leaf is kept, and its box is taken for queries.
+    static constexpr float QueryMargin = 0.05f;
+    // The world box around a volume at its current pose (its leaf may be larger).
+    static btDbvtAabbMm TightBox(const ColliderEntry& entry);
     // Gives the volumes added since the last call their leaves, in an order that keeps the
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
@@ -164,6 +170,17 @@ private:
     std::vector<ObjectSlot> _slots;
     std::vector<uint32_t> _visited;  // by handle index: the sync pass that walked the object
     uint32_t _syncPass = 0;
+    // By handle index: whether the object's subtree held a volume or body when last walked,
+    // true until the hierarchy or the set of volumes and bodies changes; a moved subtree known
+    // to hold nothing is not walked.
+    struct SubtreeMark {
+        uint32_t Generation = 0;
+        uint64_t Hierarchy = 0;
+        uint64_t Entries = 0;
+        bool Holds = true;
+    };
+    std::vector<SubtreeMark> _marks;
+    uint64_t _entriesVersion = 1;  // changes whenever a volume or body joins or leaves
     uint64_t _nextSerial = 1;
     uint64_t _step = 1;
     // Volumes whose pose or settings changed since their pairs were last computed.

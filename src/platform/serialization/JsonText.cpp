@@ -16,22 +16,56 @@ std::string PlainJsonReason(const std::exception& error) {
     return std::string(what);
 }
 
-Json ParseJsonText(std::string_view text) {
-    auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            depth >= MaxJsonDepth) {
+namespace {
+
+// The library's own tree builder with a cap on nesting, counted as each object or array opens.
+// (A filtering callback could count too, but the library's callback parser keeps extra state
+// for every value and reads the game's data files about half as fast.)
+class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthLimitedReader(Json& result) : json_sax_dom_parser(result, true) {}
+
+    bool start_object(std::size_t size) {
+        Open();
+        return json_sax_dom_parser::start_object(size);
+    }
+    bool end_object() {
+        --_open;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t size) {
+        Open();
+        return json_sax_dom_parser::start_array(size);
+    }
+    bool end_array() {
+        --_open;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    void Open() {
+        if (_open >= MaxJsonDepth) {
             throw JsonTextError(
                 fmt::format("nested deeper than {} levels of objects and arrays", MaxJsonDepth));
         }
-        return true;
-    };
+        ++_open;
+    }
+
+    int _open = 0;  // objects and arrays open around the next value
+};
+
+}  // namespace
+
+Json ParseJsonText(std::string_view text) {
+    Json result;
+    DepthLimitedReader reader(result);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &reader);
     } catch (const Json::exception& e) {
         // Syntax errors and numbers out of the range of a double ("1e400") alike.
         throw JsonTextError("not valid JSON: " + PlainJsonReason(e));
     }
+    return result;
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, std::string_view what) {

@@ -20,7 +20,7 @@ template <class I>
 std::vector<std::pair<Component*, I*>> HandlersOn(const SceneObject& object) {
     std::vector<std::pair<Component*, I*>> found;
     for (const auto& c : object.Components()) {
-        if (auto* handler = dynamic_cast<I*>(c.get()); handler && c->IsActiveAndEnabled()) {
+        if (auto* handler = detail::AsComponent<I>(c.get()); handler && c->IsActiveAndEnabled()) {
             found.emplace_back(c.get(), handler);
         }
     }
@@ -56,7 +56,7 @@ void Tell(World& world, SceneObject* object, const char* notice, Call call) {
 // Below an object active in the hierarchy, a child is active exactly when it is active itself.
 void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
     for (const auto& c : object.Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get());
+        if (auto* g = detail::AsComponent<Graphic>(c.get());
             g && g->Enabled() && !g->IsDestroyRequested()) {
             out.push_back(g);
         }

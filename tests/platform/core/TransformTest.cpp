@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 
@@ -78,6 +80,71 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessToldNot) {
     EXPECT_THROW(parent->SetParent(parent), std::invalid_argument);
     other->SetParent(parent);
     EXPECT_THROW(parent->SetParent(child), std::invalid_argument);  // below itself
+}
+
+// A world pose read once is kept; every later change above or at the transform must show in
+// the next read, and changes elsewhere must not disturb it.
+TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAboveThem) {
+    SceneObject* grandparent = world.CreateObject("Grandparent");
+    parent->SetParent(grandparent, false);
+    SceneObject* elsewhere = world.CreateObject("Elsewhere");
+    SceneObject* sibling = world.CreateObject("Sibling", parent);
+    // The pose composed from the local matrices, without anything kept.
+    auto composed = [&]() {
+        Mat4 m(1.0f);
+        for (const Transform* t = &child->GetTransform(); t != nullptr; t = t->Parent()) {
+            m = t->LocalMatrix() * m;
+        }
+        return m;
+    };
+    struct Change {
+        const char* What;
+        std::function<void()> Apply;
+    };
+    const Change changes[] = {
+        {"grandparent moved",
+         [&] {
+             grandparent->GetTransform().SetPosition({0, 3, 0});
+         }},
+        {"grandparent turned",
+         [&] {
+             grandparent->GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [&] {
+             parent->GetTransform().SetLocalScale({1, 2, 3});
+         }},
+        {"own local pose",
+         [&] {
+             child->GetTransform().SetLocalPosition({1, 1, 1});
+         }},
+        {"sibling and another root moved",
+         [&] {
+             sibling->GetTransform().SetPosition({9, 9, 9});
+             elsewhere->GetTransform().SetPosition({-4, 0, 0});
+         }},
+        {"moved under another root", [&] { child->SetParent(elsewhere, false); }},
+        {"new parent moved",
+         [&] {
+             elsewhere->GetTransform().SetLocalPosition({0, -2, 7});
+         }},
+        {"new parent given a parent", [&] { elsewhere->SetParent(grandparent, false); }},
+        {"old parent moved",
+         [&] {
+             parent->GetTransform().SetPosition({5, 5, 5});
+         }},
+    };
+    for (const Change& change : changes) {
+        Transform& t = child->GetTransform();
+        (void)t.Position();  // read, so the pose and its inverse are kept
+        (void)t.InverseTransformPoint(Vec3(0));
+        change.Apply();
+        SCOPED_TRACE(change.What);
+        const Mat4 expected = composed();
+        ExpectNear(t.Position(), Vec3(expected[3]));
+        ExpectNear(t.InverseTransformPoint(Vec3(expected[3])), Vec3(0));
+        ExpectNear(Vec3(t.LocalToWorld() * Vec4(1, 2, 3, 1)), Vec3(expected * Vec4(1, 2, 3, 1)));
+    }
 }
 
 }  // namespace

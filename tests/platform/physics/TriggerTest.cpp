@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -249,6 +251,63 @@ TEST(PhysicsTrigger, StaticVolumesFollowMovedAncestorsAndNewParents) {
     hook->GetObject().SetParent(far, false);  // same local pose, new world pose
     s.Frames(1);
     EXPECT_EQ(log->Entries, (Entries{"Enter Hook", "Exit Hook"}));
+}
+
+// A moved subtree that held no volume is not walked again until that may have changed: a
+// volume that arrives in it later, in any way, follows it when it moves on.
+TEST(PhysicsTrigger, MovedSubtreesPickUpVolumesThatArriveLater) {
+    struct Arrival {
+        const char* How;
+        // Puts a sphere below `bed`, or readies one there for the change.
+        std::function<void(PhysicsScene&, SceneObject& bed)> Before;
+        std::function<void(PhysicsScene&, SceneObject& bed)> After;
+    };
+    const Arrival arrivals[] = {
+        {"moved in from elsewhere",
+         [](PhysicsScene& s, SceneObject&) { s.Add<SphereCollider>("Hook", Vec3(0, 50, 0)); },
+         [](PhysicsScene& s, SceneObject& bed) {
+             SceneObject* hook = s.world.FindObject("Hook");
+             hook->SetParent(&bed, false);
+             hook->GetTransform().SetLocalPosition(Vec3(0));
+         }},
+        {"added", [](PhysicsScene&, SceneObject&) {},
+         [](PhysicsScene& s, SceneObject& bed) {
+             s.Add<SphereCollider>("Hook", Vec3(0), &bed)->GetTransform().SetLocalPosition(Vec3(0));
+         }},
+        {"enabled",
+         [](PhysicsScene& s, SceneObject& bed) {
+             s.Add<SphereCollider>("Hook", Vec3(0), &bed)->SetEnabled(false);
+         },
+         [](PhysicsScene& s, SceneObject&) {
+             s.world.FindObject("Cart/Bed/Hook")->GetComponent<SphereCollider>()->SetEnabled(true);
+         }},
+        {"activated",
+         [](PhysicsScene& s, SceneObject& bed) {
+             s.Add<SphereCollider>("Hook", Vec3(0), &bed)->GetObject().SetActive(false);
+         },
+         [](PhysicsScene& s, SceneObject&) {
+             s.world.FindObject("Cart/Bed/Hook")->SetActive(true);
+         }},
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.How);
+        PhysicsScene s;
+        auto* box = s.Add<BoxCollider>("Box", Vec3(0, 0, 10));
+        box->SetIsTrigger(true);
+        auto* log = box->GetObject().AddComponent<ContactLog>();
+        SceneObject* cart = s.world.CreateObject("Cart");
+        SceneObject* bed = s.world.CreateObject("Bed", cart);
+        arrival.Before(s, *bed);
+        for (int i = 0; i < 3; ++i) {  // moved while it holds nothing
+            cart->GetTransform().SetPosition(Vec3(0, 0, static_cast<float>(i)));
+            s.Frames(1);
+        }
+        arrival.After(s, *bed);
+        s.Frames(1);
+        cart->GetTransform().SetPosition(Vec3(0, 0, 10));
+        s.Frames(1);
+        EXPECT_EQ(log->Entries, (Entries{"Enter Hook"}));
+    }
 }
 
 TEST(PhysicsTrigger, ChangingTriggerToSolidEndsTriggerPairs) {
