@@ -18,7 +18,7 @@ SceneObject& Shelved(World& world, const char* name) {
 }
 
 // The game's templates sit on the layers the table keeps apart: an enemy's ragdoll bones
-// never touch its own figure, and no boss part touches the finisher wall's pieces.
+// never touch its own figure, and no boss part or body touches the finisher wall's pieces.
 TEST(GameLayers, EnemyBonesAndBossPartsSitOnLayersApartFromWhatTheyMustNotPush) {
     World world(GameWorldOptions(nullptr, 0));
     const PhysicsLayers& layers = world.Layers();
@@ -42,7 +42,15 @@ TEST(GameLayers, EnemyBonesAndBossPartsSitOnLayersApartFromWhatTheyMustNotPush) 
     for (const char* boss :
          {"Bosses/CinderHuskBoss", "Bosses/ClockworkBruteBoss", "Bosses/StormHoundBoss"}) {
         SCOPED_TRACE(boss);
-        const auto parts = Shelved(world, boss).GetComponentsInChildren<Collider>(true);
+        SceneObject& root = Shelved(world, boss);
+        // A compound body's collisions are filtered by the layer of the body's own object.
+        const auto bodies = root.GetComponentsInChildren<Rigidbody>(true);
+        ASSERT_FALSE(bodies.empty());
+        for (Rigidbody* body : bodies) {
+            EXPECT_FALSE(layers.Collide(piece, body->GetObject().Layer()))
+                << body->GetObject().Path();
+        }
+        const auto parts = root.GetComponentsInChildren<Collider>(true);
         ASSERT_FALSE(parts.empty());
         for (Collider* part : parts) {
             if (part->IsTrigger()) {
