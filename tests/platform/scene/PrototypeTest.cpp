@@ -7,6 +7,7 @@
 
 #include "platform/Probes.h"
 #include "platform/math/Rotation.h"
+#include "platform/scene/DeepChildren.h"
 #include "platform/scene/Prototype.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/TypeRegistry.h"
@@ -305,27 +306,15 @@ TEST_F(PrototypeTest, CopyOfAComponentMadeInCodeOnlyIsRefusedAndLeavesNothing) {
     EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
 }
 
-// `depth` levels of single children above a leaf.
-std::string Chain(int depth, const std::string& leaf) {
-    std::string text;
-    for (int i = 0; i < depth; ++i) {
-        text += R"({"name": "N", "children": [)";
-    }
-    text += leaf;
-    for (int i = 0; i < depth; ++i) {
-        text += "]}";
-    }
-    return text;
-}
-
 TEST_F(PrototypeTest, NestingLimitCountsAClonedTemplateAsIfItWereRead) {
     // 50 levels of the scene, one for the instance and the template's own: 100 is the limit.
     for (int own : {49, 50}) {
         SCOPED_TRACE(own);
         TempDataFolder folder;
-        folder.Write("templates/Deep.json", Chain(own, R"({"name": "Leaf"})"));
-        auto file = folder.Write("scenes/Deep.json",
-                                 R"({"objects": [)" + Chain(50, R"({"template": "Deep"})") + "]}");
+        folder.Write("templates/Deep.json", test::DeepChildren(own));
+        auto file = folder.Write(
+            "scenes/Deep.json",
+            R"({"objects": [)" + test::DeepChildren(50, R"({"template": "Deep"})") + "]}");
         World deep;
         if (own == 49) {
             EXPECT_NO_THROW(deep.LoadSceneFileNow(file.string()));

@@ -7,6 +7,7 @@
 #include "platform/Probes.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
+#include "platform/scene/DeepChildren.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace mr {
@@ -22,19 +23,6 @@ constexpr float Frame60 = 1.0f / 60.0f;
 
 std::string Scene(const std::string& objects) {
     return R"({"objects": )" + objects + "}";
-}
-
-// `depth` levels of single children above `leaf`.
-std::string DeepChildren(int depth, const std::string& leaf = R"({"name": "Leaf"})") {
-    std::string text;
-    for (int i = 0; i < depth; ++i) {
-        text += R"({"name": "N", "children": [)";
-    }
-    text += leaf;
-    for (int i = 0; i < depth; ++i) {
-        text += "]}";
-    }
-    return text;
 }
 
 class SceneFileTest : public ::testing::Test {
@@ -183,9 +171,9 @@ TEST_F(SceneFileTest, BadSceneFilesAreRefusedNamingFileObjectAndField) {
 // Objects nested through templates recursed until the stack overflowed (about 10,000 levels);
 // now the builder stops at its depth limit, naming the file it was reading.
 TEST_F(SceneFileTest, ObjectsNestedTooDeepAreRefused) {
-    data.Write("templates/Deep.json", DeepChildren(55));
+    data.Write("templates/Deep.json", test::DeepChildren(55));
     auto file = data.Write("scenes/deep.json",
-                           Scene("[" + DeepChildren(50, R"({"template": "Deep"})") + "]"));
+                           Scene("[" + test::DeepChildren(50, R"({"template": "Deep"})") + "]"));
     try {
         world.LoadSceneFileNow(file.string());
         ADD_FAILURE() << "no error";
