@@ -95,6 +95,9 @@ TEST(Simulate, TheGoodPlayerWinsEveryLevelOfTheList) {
         if (rows[i][4] == "won") {
             EXPECT_GT(std::stoi(rows[i][7]), 0) << "wall amount of level " << next;
             EXPECT_LT(std::stof(rows[i][5]), 90.0f) << "time of level " << next;
+            // A won level pays at least its coins; upgrades bought before the run are not
+            // taken off it.
+            EXPECT_GE(std::stof(rows[i][8]), 1.0f) << "multiplier of level " << next;
             ++next;
         } else {
             EXPECT_EQ("lost", rows[i][4]) << "level " << next << "\n" << run.Out;

@@ -15,7 +15,8 @@ struct LevelRow {
     float Time = 0.0f;        // seconds from the start press to the level's end
     int Coins = 0;            // the level's earnings before any reward
     int WallAmount = 0;       // the multiplier wall the beaten boss rested at (saved for the next)
-    float Multiplier = 0.0f;  // money gained over the level per coin earned; 0 without coins
+    float Multiplier = 0.0f;  // money gained from the run's start (after the start screen's
+                              // upgrades) per coin earned; 0 without coins
     int HealthAtFinisher = 0;
     int Score = 0;
     int Rank = 0;

@@ -69,6 +69,7 @@ struct LevelWatch {
     Saved Before;
     bool Started = false;
     double StartTime = 0.0;
+    int MoneyAtStart = 0;  // read when the runner first moves
     double SceneTime = 0.0;
     int StillFrames = 0;
     float LastTravelled = 0.0f;
@@ -131,9 +132,10 @@ std::vector<LevelRow> Simulation::Play(int levels) {
         row.Rank = after.Rank;
         row.HealthUpgrade = after.HealthUpgrade;
         row.MoneyUpgrade = after.MoneyUpgrade;
-        row.Multiplier = row.Coins > 0 ? static_cast<float>(after.Money - watch->Before.Money) /
-                                             static_cast<float>(row.Coins)
-                                       : 0.0f;
+        const int start = watch->Started ? watch->MoneyAtStart : watch->Before.Money;
+        row.Multiplier =
+            row.Coins > 0 ? static_cast<float>(after.Money - start) / static_cast<float>(row.Coins)
+                          : 0.0f;
         rows.push_back(row);
         if (_onLevel) {
             _onLevel(row);
@@ -198,6 +200,9 @@ std::vector<LevelRow> Simulation::Play(int levels) {
             if (!watch->Started && moving) {
                 watch->Started = true;
                 watch->StartTime = now;
+                // Upgrades are bought on the start screen, before the run: the level's gain
+                // counts from here, or what they cost would come off the multiplier.
+                watch->MoneyAtStart = _store.GetInt("PlayerMoney");
             }
             const FightFinisherTrigger* finisher = watch->Finisher.Get();
             const bool fight = finisher != nullptr && finisher->IsTriggered();
