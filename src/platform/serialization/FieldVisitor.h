@@ -41,8 +41,9 @@ public:
     virtual void CopyFrom(const void* source, CopyContext& context) = 0;
 };
 
+// A plain member: read, written and copied through its type's codec and copier.
 template <class T>
-class TypedFieldAccess final : public FieldAccess {
+class TypedFieldAccess : public FieldAccess {
 public:
     explicit TypedFieldAccess(T& member) : _member(member) {}
     Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
@@ -55,7 +56,7 @@ public:
         FieldCopier<T>::Copy(*static_cast<const T*>(source), _member, context);
     }
 
-private:
+protected:
     T& _member;
 };
 
@@ -71,27 +72,21 @@ struct FieldRange {
 template <class T>
 struct FieldRangeCheck;
 
+// A number member with bounds; saving and copying are a plain member's. A copy takes the
+// value of a member that was checked when it was read.
 template <class T>
-class RangedFieldAccess final : public FieldAccess {
+class RangedFieldAccess final : public TypedFieldAccess<T> {
 public:
-    RangedFieldAccess(T& member, FieldRange range) : _member(member), _range(range) {}
-    Json Save(SaveContext& context) const override { return FieldCodec<T>::Save(_member, context); }
+    RangedFieldAccess(T& member, FieldRange range) : TypedFieldAccess<T>(member), _range(range) {}
     // The member keeps its value when the read one is out of range.
     void Load(const Json& json, LoadContext& context) override {
-        T value = _member;
+        T value = this->_member;
         FieldCodec<T>::Load(json, value, context);
         FieldRangeCheck<T>::Check(value, _range);
-        _member = value;
-    }
-    const void* Address() const override { return &_member; }
-    const std::type_info& Type() const override { return typeid(T); }
-    // A copy takes the value of a member that was checked when it was read.
-    void CopyFrom(const void* source, CopyContext& context) override {
-        FieldCopier<T>::Copy(*static_cast<const T*>(source), _member, context);
+        this->_member = value;
     }
 
 private:
-    T& _member;
     FieldRange _range;
 };
 
