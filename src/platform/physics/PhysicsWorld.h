@@ -135,6 +135,8 @@ private:
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
     void WriteBackBodies();
+    // Whether an ancestor of the object carries a body (whose write-back would move it).
+    bool HasBodyAbove(const SceneObject& object);
 
     // Contacts (PhysicsContacts.cpp).
     void UpdateTriggerPairs();
