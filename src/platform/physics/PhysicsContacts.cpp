@@ -3,8 +3,10 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/ComponentNotices.h"
+#include "platform/core/PhaseList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -78,12 +80,30 @@ struct OverlapResult final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-struct CollectLeaves final : btDbvt::ICollide {
-    std::vector<ColliderEntry*>* Found = nullptr;
-    void Process(const btDbvtNode* leaf) override {
-        Found->push_back(static_cast<ColliderEntry*>(leaf->data));
+// The volumes whose leaves meet `reach`, by the walk of Bullet's own tree query, with the
+// caller's stack so that a query allocates nothing.
+void CollectLeaves(const btDbvt& tree, const btDbvtVolume& reach,
+                   std::vector<const btDbvtNode*>& stack, std::vector<ColliderEntry*>& found) {
+    found.clear();
+    if (tree.m_root == nullptr) {
+        return;
     }
-};
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!Intersect(node->volume, reach)) {
+            continue;
+        }
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else {
+            found.push_back(static_cast<ColliderEntry*>(node->data));
+        }
+    }
+}
 
 // The volume behind a contact point of a simulation object: a static volume, or the part
 // of a body's compound shape that the point's child index names.
@@ -123,27 +143,16 @@ void PhysicsWorld::UpdateTriggerPairs() {
     // New volumes join the tree first; it is kept in shape a little every step.
     PlaceNewLeaves();
     _queryTree->optimizeIncremental(1);
-    std::vector<TriggerPair> now;
-    now.reserve(_triggerPairs.size() + _moved.size());
-    // Pairs of volumes that stayed put keep their state: static-vs-static never changes.
-    for (const TriggerPair& p : _triggerPairs) {
-        if (p.EntryA->MovedStep != _step && p.EntryB->MovedStep != _step &&
-            MayTrigger(*p.EntryA, *p.EntryB)) {
-            now.push_back(p);
-        }
-    }
-    const size_t keptCount = now.size();
-    std::vector<ColliderEntry*> found;
-    CollectLeaves collect;
-    collect.Found = &found;
+    // The pairs of the volumes that moved, found afresh.
+    std::vector<TriggerPair>& found = _foundPairs;
+    found.clear();
     for (ColliderEntry* e : _moved) {
-        found.clear();
         // The volume's box at its pose, a little larger: volumes that just touch (a body
         // stopped against a wall) must meet whatever the rounding of their boxes.
         btDbvtVolume reach = TightBox(*e);
         reach.Expand(btVector3(QueryMargin, QueryMargin, QueryMargin));
-        _queryTree->collideTV(_queryTree->m_root, reach, collect);
-        for (ColliderEntry* other : found) {
+        CollectLeaves(*_queryTree, reach, _queryStack, _candidates);
+        for (ColliderEntry* other : _candidates) {
             // A pair of two moved volumes is tested once, from the lower serial.
             if (other == e || (other->MovedStep == _step && other->Serial < e->Serial)) {
                 continue;
@@ -157,16 +166,27 @@ void PhysicsWorld::UpdateTriggerPairs() {
             p.B = lower ? other->Serial : e->Serial;
             p.EntryA = lower ? e : other;
             p.EntryB = lower ? other : e;
-            now.push_back(p);
+            found.push_back(p);
         }
     }
     _moved.clear();
-    // The kept pairs are in order already: only the new ones need sorting.
-    const auto kept = now.begin() + static_cast<std::ptrdiff_t>(keptCount);
-    SortPairs(now, kept);
-    std::inplace_merge(
-        now.begin(), kept, now.end(),
-        [](const TriggerPair& x, const TriggerPair& y) { return KeyLess(x, y.A, y.B); });
+    SortPairs(found, found.begin());
+    // This step's pairs in order: the found ones merged into the pairs of volumes that stayed
+    // put, which keep their state (static-vs-static never changes). No pair is in both.
+    std::vector<TriggerPair>& now = _nextPairs;
+    now.clear();
+    size_t next = 0;
+    for (const TriggerPair& p : _triggerPairs) {
+        if (p.EntryA->MovedStep == _step || p.EntryB->MovedStep == _step ||
+            !MayTrigger(*p.EntryA, *p.EntryB)) {
+            continue;
+        }
+        while (next < found.size() && KeyLess(found[next], p.A, p.B)) {
+            now.push_back(found[next++]);
+        }
+        now.push_back(p);
+    }
+    now.insert(now.end(), found.begin() + static_cast<std::ptrdiff_t>(next), found.end());
 
     auto notice = [&](NoticeKind kind, const TriggerPair& p) {
         Notice n{kind, p.A, p.B, p.EntryA->Owner, p.EntryB->Owner, Vec3(0.0f), {}};
@@ -183,7 +203,8 @@ void PhysicsWorld::UpdateTriggerPairs() {
             }
         },
         [&](TriggerPair& fresh) { notice(NoticeKind::TriggerEnter, fresh); });
-    _triggerPairs = std::move(now);
+    // The old list's buffer is the next step's.
+    _triggerPairs.swap(now);
 }
 
 Vec3 PhysicsWorld::VelocityOf(const ColliderEntry& e, bool beforeStep) const {
@@ -321,11 +342,16 @@ void PhysicsWorld::WakeTouching(const ColliderEntry& entry) {
 }
 
 void PhysicsWorld::DeliverNotices() {
-    std::vector<Notice> notices = std::move(_notices);
-    _notices.clear();
+    // This step's notices go out from a list of their own (the spare buffer takes their place),
+    // so whatever a handler does to the pairs cannot disturb the walk.
+    std::vector<Notice> notices = std::move(_delivering);
+    notices.clear();
+    notices.swap(_notices);
     for (const Notice& n : notices) {
         Deliver(n);
     }
+    notices.clear();
+    _delivering = std::move(notices);
 }
 
 void PhysicsWorld::Deliver(const Notice& n) {
@@ -380,10 +406,19 @@ void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, NoticeKind kin
         if (object.IsDestroyRequested()) {
             return;  // objects on their way out hear nothing more
         }
+        // A stay goes out every step of every pair: only to the components that override it
+        // (the others' handler does nothing).
+        const bool stay = kind == NoticeKind::TriggerStay;
+        if (stay && !object.HearsTriggerStay()) {
+            return;
+        }
         const auto& components = object.Components();
         const size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component& c = *components[i];
+            if (stay && (c.FramePhases() & TriggerStayNotice) == 0) {
+                continue;
+            }
             switch (kind) {
                 case NoticeKind::TriggerEnter:
                     ComponentNotices::TriggerEnter(c, other);

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct BodyEntry {
     Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 PreStepVelocity{0.0f};
     bool OutsideWorld = false;  // held at the world's edge (see PoseInWorld)
+    // The step whose write-back set the object's pose, when no body above it is written back
+    // too: until that step's volumes are synced nothing else moves it, so its pose is the one
+    // recorded above.
+    uint64_t WrittenStep = 0;
 };
 
 // The pose Bullet gets for a volume or body at `position` and `rotation`: inside the world's

@@ -126,8 +126,11 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         if (e.Body != nullptr && e.ChildIndex >= 0) {
             // A part moved relative to its body (code moved a child of the body's object).
             const Transform& bt = e.Body->Owner->GetTransform();
+            const bool own = &bt == &t;  // on the body's own object: the same pose
             btTransform relative =
-                ClampedPose(bt.Position(), bt.Rotation()).inverse() * e.Object.getWorldTransform();
+                ClampedPose(own ? position : bt.Position(), own ? rotation : bt.Rotation())
+                    .inverse() *
+                e.Object.getWorldTransform();
             const btTransform& old = e.RelativeToBody;
             if (!SamePose(FromBt(relative.getOrigin()), FromBt(relative.getRotation()),
                           FromBt(old.getOrigin()), FromBt(old.getRotation()))) {
@@ -202,6 +205,9 @@ void PhysicsWorld::PlaceNewLeaves() {
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& b) {
+    if (b.WrittenStep == _step) {
+        return;  // just written back: the simulation's own pose
+    }
     const Transform& t = b.Owner->GetTransform();
     const Vec3 position = t.Position();
     const Quat rotation = t.Rotation();
@@ -263,7 +269,17 @@ void PhysicsWorld::WriteBackBodies() {
         t.SetRotation(FromBt(pose.getRotation()));
         b.Position = t.Position();
         b.Rotation = t.Rotation();
+        b.WrittenStep = HasBodyAbove(b.Owner->GetObject()) ? 0 : _step;
     }
+}
+
+bool PhysicsWorld::HasBodyAbove(const SceneObject& object) {
+    for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+        if (ObjectSlot* slot = FindSlot(t->GetObject()); slot && slot->Body) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace mr

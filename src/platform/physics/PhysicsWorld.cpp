@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DiscreteWorld.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -71,8 +72,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _filter(std::make_unique<DynamicsFilter>(*this)),
-      _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(),
-                                                          _solver.get(), _configuration.get())),
+      _dynamics(std::make_unique<DiscreteWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                _configuration.get())),
       _queryTree(std::make_unique<btDbvt>()) {
     // The world's layer table, before any volume or body joins the simulation.
     for (int layer = 0; layer < LayerCount; ++layer) {

@@ -20,6 +20,7 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 struct btDbvt;
+struct btDbvtNode;
 struct btDbvtAabbMm;
 
 namespace mr {
@@ -134,6 +135,8 @@ private:
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
     void WriteBackBodies();
+    // Whether an ancestor of the object carries a body (whose write-back would move it).
+    bool HasBodyAbove(const SceneObject& object);
 
     // Contacts (PhysicsContacts.cpp).
     void UpdateTriggerPairs();
@@ -188,6 +191,14 @@ private:
     std::vector<TriggerPair> _triggerPairs;  // sorted by (A, B)
     std::vector<SolidPair> _solidPairs;      // sorted by (A, B)
     std::vector<Notice> _notices;
+    // Buffers of the trigger-pair update and the delivery, kept between steps so a step
+    // allocates nothing once they have grown: the next pair list, the pairs found this step,
+    // the candidates of one query, the query's node stack, and the notices being delivered.
+    std::vector<TriggerPair> _nextPairs;
+    std::vector<TriggerPair> _foundPairs;
+    std::vector<ColliderEntry*> _candidates;
+    std::vector<const btDbvtNode*> _queryStack;
+    std::vector<Notice> _delivering;
 };
 
 }  // namespace mr
