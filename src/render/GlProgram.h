@@ -24,6 +24,16 @@ public:
     // once per name and kept: every draw sets several.
     GLint Uniform(const char* name) const;
 
+    // The fragment stage of programs whose colour is worked out per vertex: it writes the
+    // interpolated `vColor` as it is.
+    static constexpr const char* VertexColorFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
     void Set(const char* name, float value) const { glUniform1f(Uniform(name), value); }
     void Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
     void Set(const char* name, const Vec2& value) const;

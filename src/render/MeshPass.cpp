@@ -62,15 +62,6 @@ void main() {
 }
 )";
 
-// One colour: nothing left to work out per pixel.
-const char* const PlainSource = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    fragColor = vColor;
-}
-)";
-
 // Kerbs in the edge colour and white at both sides, dashes down the middle and faint bands
 // across, by the road's texture coordinates (u across, v metres along).
 const char* const RoadSource = R"(#version 330 core
@@ -160,7 +151,7 @@ void AttachInstances(uintptr_t first) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : _plain("mesh", VertexSource, PlainSource),
+    : _plain("mesh", VertexSource, GlProgram::VertexColorFragment),
       _road("road", VertexSource, RoadSource),
       _shadow("shadow", VertexSource, ShadowSource) {
     glGenBuffers(1, &_instances);

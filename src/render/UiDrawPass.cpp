@@ -23,14 +23,6 @@ void main() {
 }
 )";
 
-const char* const SolidFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    fragColor = vColor;
-}
-)";
-
 const char* const TexturedVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -73,7 +65,7 @@ Mat4 Projection(const ImDrawData& data) {
 }  // namespace
 
 UiDrawPass::UiDrawPass()
-    : _solid("ui solid", SolidVertex, SolidFragment),
+    : _solid("ui solid", SolidVertex, GlProgram::VertexColorFragment),
       _textured("ui textured", TexturedVertex, TexturedFragment) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertices);

@@ -25,6 +25,12 @@ void ComponentNotices::TriggerEnter(Component& c, Collider& other) {
     Deliver(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
 }
 void ComponentNotices::TriggerStay(Component& c, Collider& other) {
+    // Sent every physics step for every touching pair, to every component of both objects: a
+    // type that does not override the notice (its bit is read when the component is awoken,
+    // and nothing unawoken hears notices) would only run the empty default.
+    if ((c._phases & TriggerStayNotice) == 0) {
+        return;
+    }
     Deliver(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
 }
 void ComponentNotices::TriggerExit(Component& c, Collider& other) {

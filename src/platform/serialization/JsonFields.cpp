@@ -28,25 +28,28 @@ private:
     SaveContext& _context;
 };
 
+// Reads each declared field from the member of the same name and notes, by place, which
+// members a field took, so the rest can be reported as unknown without comparing names again.
 class LoadVisitor final : public FieldVisitor {
 public:
-    LoadVisitor(const Json& in, LoadContext& context) : _in(in), _context(context) {}
-    std::vector<std::string> Seen;
+    LoadVisitor(const Json::object_t& in, LoadContext& context)
+        : Taken(in.size(), false), _in(in), _context(context) {}
+    std::vector<bool> Taken;  // per member of the object, in its order
 
 protected:
     void Visit(std::string_view name, FieldAccess& field) override {
-        std::string key(name);
-        Seen.push_back(key);
-        auto it = _in.find(key);
+        auto it = std::find_if(_in.begin(), _in.end(),
+                               [name](const auto& member) { return member.first == name; });
         if (it == _in.end()) {
             if (_context.Lenient) {
-                _context.Problems.push_back(_context.CurrentPath(key) + ": missing");
+                _context.Problems.push_back(_context.CurrentPath(name) + ": missing");
             }
             return;
         }
-        _context.PathStack.push_back(key);
+        Taken[static_cast<size_t>(it - _in.begin())] = true;
+        _context.PathStack.emplace_back(name);
         try {
-            field.Load(*it, _context);
+            field.Load(it->second, _context);
         } catch (const FieldError& e) {
             std::string path = _context.CurrentPath();
             _context.PathStack.pop_back();
@@ -71,7 +74,7 @@ protected:
     }
 
 private:
-    const Json& _in;
+    const Json::object_t& _in;
     LoadContext& _context;
 };
 
@@ -122,16 +125,19 @@ void LoadFieldsWith(const std::function<void(FieldVisitor&)>& declare, const Jso
     if (!json.is_object()) {
         throw FieldError("expected a JSON object");
     }
-    LoadVisitor visitor(json, context);
+    const auto& members = json.get_ref<const Json::object_t&>();
+    LoadVisitor visitor(members, context);
     declare(visitor);
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (std::find(visitor.Seen.begin(), visitor.Seen.end(), it.key()) != visitor.Seen.end()) {
+    size_t place = 0;
+    for (const auto& member : members) {
+        const std::string& key = member.first;
+        if (visitor.Taken[place++]) {
             continue;
         }
         if (!context.Lenient) {
-            throw LocatedFieldError(context.CurrentPath(it.key()), "unknown field");
+            throw LocatedFieldError(context.CurrentPath(key), "unknown field");
         }
-        context.Problems.push_back(context.CurrentPath(it.key()) + ": unknown field");
+        context.Problems.push_back(context.CurrentPath(key) + ": unknown field");
     }
 }
 

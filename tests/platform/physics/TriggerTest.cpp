@@ -392,3 +392,40 @@ TEST(PhysicsTrigger, StaysReachTheListenersOfBothSidesAsTheyComeAndGo) {
 
 }  // namespace
 }  // namespace mr
+
+namespace mr {
+namespace {
+
+// Takes its stay handler from the journal it derives from.
+class InheritedStayLog : public test::ContactLog {
+    MR_COMPONENT(InheritedStayLog)
+};
+
+// Handles entering only: stays are not its business.
+class EnterCounter : public Component {
+    MR_COMPONENT(EnterCounter)
+
+public:
+    int Enters = 0;
+
+protected:
+    void OnTriggerEnter(Collider&) override { ++Enters; }
+};
+
+// Stays go to the types that handle them, also when the handler is inherited from a base, and
+// a component beside them that handles other notices only still gets those.
+TEST(PhysicsTrigger, StaysReachHandlersInheritedFromABase) {
+    test::PhysicsScene s;
+    auto* sphere = s.Add<SphereCollider>("Runner", Vec3(0, 0, 0));
+    SceneObject& runner = sphere->GetObject();
+    runner.AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* counter = runner.AddComponent<EnterCounter>();
+    auto* inherited = runner.AddComponent<InheritedStayLog>();
+    s.Add<BoxCollider>("Box", Vec3(0, 0, 0))->SetIsTrigger(true);
+    s.Frames(3);
+    EXPECT_EQ(inherited->Entries, (Entries{"Enter Box", "Stay Box", "Stay Box"}));
+    EXPECT_EQ(counter->Enters, 1);
+}
+
+}  // namespace
+}  // namespace mr
