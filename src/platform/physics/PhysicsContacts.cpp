@@ -171,14 +171,65 @@ void PhysicsWorld::UpdateTriggerPairs() {
     }
     _moved.clear();
     SortPairs(found, found.begin());
-    // This step's pairs in order: the found ones merged into the pairs of volumes that stayed
-    // put, which keep their state (static-vs-static never changes). No pair is in both.
+
+    // One notice at most per pair this step, in the order of the pairs' serials: exits of pairs
+    // gone, enters of pairs new (or not yet announced) and stays of pairs heard staying. The
+    // pairs of volumes that stayed put keep their state (static-vs-static never changes), in
+    // place; only the pairs of moved volumes are compared with the ones found.
+    const size_t firstNotice = _notices.size();
+    auto notice = [&](NoticeKind kind, const TriggerPair& p) {
+        _notices.push_back(
+            Notice{kind, p.A, p.B, p.EntryA->Owner, p.EntryB->Owner, Vec3(0.0f), {}});
+    };
+    auto carriedOver = [&](const TriggerPair& before, TriggerPair& after) {
+        after.Announced = before.Announced;
+        if (!before.Announced) {
+            notice(NoticeKind::TriggerEnter, after);
+        } else if (HearsStay(*after.EntryA) || HearsStay(*after.EntryB)) {
+            notice(NoticeKind::TriggerStay, after);
+        }
+    };
+    auto recomputed = [&](const TriggerPair& p) {
+        return p.EntryA->MovedStep == _step || p.EntryB->MovedStep == _step;
+    };
+    bool changed = false;
+    std::vector<TriggerPair>& before = _movedPairs;
+    before.clear();
+    for (TriggerPair& p : _triggerPairs) {
+        if (recomputed(p)) {
+            before.push_back(p);
+        } else if (!MayTrigger(*p.EntryA, *p.EntryB)) {
+            notice(NoticeKind::TriggerExit, p);  // its layers no longer meet
+            changed = true;
+        } else {
+            carriedOver(p, p);
+        }
+    }
+    Compare(
+        before, found,
+        [&](TriggerPair& gone) {
+            notice(NoticeKind::TriggerExit, gone);
+            changed = true;
+        },
+        carriedOver,
+        [&](TriggerPair& fresh) {
+            notice(NoticeKind::TriggerEnter, fresh);
+            changed = true;
+        });
+    // Each pair gave one notice at most, so the order of serials is unique.
+    std::sort(
+        _notices.begin() + static_cast<std::ptrdiff_t>(firstNotice), _notices.end(),
+        [](const Notice& x, const Notice& y) { return x.A < y.A || (x.A == y.A && x.B < y.B); });
+    if (!changed) {
+        // The same pairs: the moved volumes' ones are already in place, states unchanged.
+        return;
+    }
+    // The pairs that stay merged with the ones found (no pair is in both).
     std::vector<TriggerPair>& now = _nextPairs;
     now.clear();
     size_t next = 0;
     for (const TriggerPair& p : _triggerPairs) {
-        if (p.EntryA->MovedStep == _step || p.EntryB->MovedStep == _step ||
-            !MayTrigger(*p.EntryA, *p.EntryB)) {
+        if (recomputed(p) || !MayTrigger(*p.EntryA, *p.EntryB)) {
             continue;
         }
         while (next < found.size() && KeyLess(found[next], p.A, p.B)) {
@@ -187,22 +238,6 @@ void PhysicsWorld::UpdateTriggerPairs() {
         now.push_back(p);
     }
     now.insert(now.end(), found.begin() + static_cast<std::ptrdiff_t>(next), found.end());
-
-    auto notice = [&](NoticeKind kind, const TriggerPair& p) {
-        Notice n{kind, p.A, p.B, p.EntryA->Owner, p.EntryB->Owner, Vec3(0.0f), {}};
-        _notices.push_back(std::move(n));
-    };
-    Compare(
-        _triggerPairs, now, [&](TriggerPair& gone) { notice(NoticeKind::TriggerExit, gone); },
-        [&](TriggerPair& before, TriggerPair& after) {
-            after.Announced = before.Announced;
-            if (!before.Announced) {
-                notice(NoticeKind::TriggerEnter, after);
-            } else if (HearsStay(*after.EntryA) || HearsStay(*after.EntryB)) {
-                notice(NoticeKind::TriggerStay, after);
-            }
-        },
-        [&](TriggerPair& fresh) { notice(NoticeKind::TriggerEnter, fresh); });
     // The old list's buffer is the next step's.
     _triggerPairs.swap(now);
 }

@@ -193,9 +193,11 @@ private:
     std::vector<Notice> _notices;
     // Buffers of the trigger-pair update and the delivery, kept between steps so a step
     // allocates nothing once they have grown: the next pair list, the pairs found this step,
-    // the candidates of one query, the query's node stack, and the notices being delivered.
+    // the old pairs of the volumes that moved, the candidates of one query, the query's node
+    // stack, and the notices being delivered.
     std::vector<TriggerPair> _nextPairs;
     std::vector<TriggerPair> _foundPairs;
+    std::vector<TriggerPair> _movedPairs;
     std::vector<ColliderEntry*> _candidates;
     std::vector<const btDbvtNode*> _queryStack;
     std::vector<Notice> _delivering;
