@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <optional>
+
+#include "platform/serialization/PlainJsonReader.h"
 
 namespace mr {
 
@@ -57,6 +60,11 @@ private:
 }  // namespace
 
 Json ParseJsonText(std::string_view text) {
+    // The game's own files take the quick reader; whatever it gives up on (anything unusual,
+    // every error) goes through the library, so results and messages are the library's.
+    if (std::optional<Json> plain = ReadPlainJson(text, MaxJsonDepth)) {
+        return std::move(*plain);
+    }
     Json result;
     DepthLimitedReader reader(result);
     try {
