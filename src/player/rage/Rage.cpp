@@ -94,6 +94,23 @@ void Rage::Start() {
 }
 
 void Rage::Update() {
+    // The sky and the fog fade towards the rage colours only for the eye: nothing but the
+    // window reads them, so a world nobody draws keeps the colours it started with.
+    if (GetWorld().Drawn()) {
+        FadeSky();
+    }
+    if (Image* bar = _bar.Get()) {
+        bar->SetFillAmount(_force);
+    }
+    if (_isActive && _force >= _minForce) {
+        _force = std::clamp(_force - _stepOut, _minForce, _maxForce);
+        if (_force == _minForce) {
+            EndRage();
+        }
+    }
+}
+
+void Rage::FadeSky() {
     if (_skyBoxMaterial) {
         Material& sky = *_skyBoxMaterial;
         sky.SetColor(RenderSettings::SkyTopColor, Lerp(sky.GetColor(RenderSettings::SkyTopColor),
@@ -104,16 +121,6 @@ void Rage::Update() {
     }
     RenderSettings& settings = GetWorld().Require<RenderSettings>();
     settings.SetFogColor(Lerp(settings.FogColor(), _currentFogSkyBoxColor, ColorFade));
-
-    if (Image* bar = _bar.Get()) {
-        bar->SetFillAmount(_force);
-    }
-    if (_isActive && _force >= _minForce) {
-        _force = std::clamp(_force - _stepOut, _minForce, _maxForce);
-        if (_force == _minForce) {
-            EndRage();
-        }
-    }
 }
 
 void Rage::AddForce(float value) {

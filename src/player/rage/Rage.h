@@ -58,6 +58,8 @@ private:
     void ShowRageVisuals(bool rage);
     void SetCameraPriority(int priority);
     void FadeToSceneColors();
+    // One frame of the sky and fog fading towards the current colours.
+    void FadeSky();
     Player* ScenePlayer();
 
     std::shared_ptr<mr::Evolution> _evolution;

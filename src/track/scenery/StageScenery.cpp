@@ -180,6 +180,7 @@ void StageScenery::ScatterProps(const StageLook& look) {
     // One mesh per colour and stretch of road, so stretches out of the picture are skipped.
     using Key = std::tuple<int, float, float, float, float, float, float>;
     std::map<Key, Mesh> batches;
+    const bool drawn = GetWorld().Drawn();
     int firstStretch = 0;
     for (const Road& road : roads) {
         const VertexPath& path = road.Path->Path();
@@ -211,8 +212,13 @@ void StageScenery::ScatterProps(const StageLook& look) {
                     }
                     const Key key{stretch,     part.Tint.R, part.Tint.G, part.Tint.B,
                                   part.Glow.R, part.Glow.G, part.Glow.B};
-                    Append(batches[key], *shape,
-                           placed * Placement(part.Position, part.Rotation, part.Scale));
+                    Mesh& batch = batches[key];
+                    // The props are only seen: a world nobody draws keeps their objects and
+                    // renderers (the same tree either way) but no vertices.
+                    if (drawn) {
+                        Append(batch, *shape,
+                               placed * Placement(part.Position, part.Rotation, part.Scale));
+                    }
                 }
             }
         }

@@ -22,7 +22,8 @@ namespace {
 
 // A level scene (the plain one unless named) opened on a saved game at `level` of `stage`.
 struct StagedLevel {
-    StagedLevel(int level, int stage, const std::string& scene = "Level") {
+    StagedLevel(int level, int stage, const std::string& scene = "Level", bool drawn = true) {
+        world.SetDrawn(drawn);
         store.SetString("GameData", R"({"LevelData": {"LevelSerialNumber": )" +
                                         std::to_string(level) + R"(, "LevelNumber": )" +
                                         std::to_string(level) + R"(, "EnvironmentStageNumber": )" +
@@ -82,6 +83,23 @@ TEST(StageScenery, TheSameLevelGetsTheSamePropsAndAnotherLevelOthers) {
     StagedLevel first(7, 1), again(7, 1), other(8, 1);
     EXPECT_EQ(first.PropCorners(), again.PropCorners());
     EXPECT_NE(first.PropCorners(), other.PropCorners());
+}
+
+// A world nobody draws gets the same props tree (objects, names, renderers), only without
+// vertices.
+TEST(StageScenery, AnUndrawnWorldKeepsThePropObjectsWithoutTheirVertices) {
+    StagedLevel drawn(7, 1), undrawn(7, 1, "Level", false);
+    auto batches = [](const StagedLevel& level) {
+        std::vector<std::string> names;
+        for (Renderer* r : level.scenery->Props()->GetComponentsInChildren<Renderer>()) {
+            names.push_back(r->GetObject().Path());
+        }
+        return names;
+    };
+    ASSERT_FALSE(batches(drawn).empty());
+    EXPECT_EQ(batches(drawn), batches(undrawn));
+    EXPECT_FALSE(drawn.PropCorners().empty());
+    EXPECT_TRUE(undrawn.PropCorners().empty());
 }
 
 // Prop corners standing on any road of the level.
