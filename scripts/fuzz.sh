@@ -15,10 +15,11 @@ declare -A seeds=(
   [Resource]="data/resources/PlayerUpgrades data/animators"
   [InputScript]="data/input tests/e2e/data"
   [StoreValues]="fuzz/seeds/SavedGame fuzz/seeds/Ownership"
+  [PlainJson]="data/scenes data/templates fuzz/seeds/SavedGame"
 )
 mkdir -p build/fuzz/crashes
 status=0
-for harness in SavedGame Ownership SceneFile Template Resource InputScript StoreValues; do
+for harness in SavedGame Ownership SceneFile Template Resource InputScript StoreValues PlainJson; do
   corpus=build/fuzz/corpus/$harness
   mkdir -p "$corpus"
   dirs=()
