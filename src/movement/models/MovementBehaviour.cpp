@@ -6,6 +6,16 @@
 #include "platform/math/Rotation.h"
 
 namespace mr {
+namespace {
+
+// The quarter roll that stands a path's rotation upright, worked out once: every mover
+// applies it every frame.
+const Quat& UprightRoll() {
+    static const Quat roll = Rotation::FromEuler({0.0f, 0.0f, 90.0f});
+    return roll;
+}
+
+}  // namespace
 
 MovementBehaviour::MovementBehaviour(Transform& targetTransform, const MovementOptions& options,
                                      const mr::Time& time)
@@ -56,7 +66,7 @@ void MovementBehaviour::UpdateTransform() {
     // The path's rotation has its normal (the right-hand side) as up; the roll turns it so
     // the object stands upright with its right axis along the normal.
     Quat r = segment.GetRotationAtDistance(_distanceTravelled, EndOfPathInstruction::Loop) *
-             Rotation::FromEuler({0.0f, 0.0f, 90.0f});
+             UprightRoll();
     r = segment.IgnoreRotation().Apply(r);
     _targetTransform.SetRotation(Rotation::Lerp(
         _targetTransform.Rotation(), r, _movementOptions.RotationSpeed() * _time.DeltaTime()));

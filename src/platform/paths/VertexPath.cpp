@@ -183,19 +183,24 @@ Vec3 VertexPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end
     return DirectionAt(Locate(distance, end));
 }
 
-Vec3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end) const {
-    Place p = Locate(distance, end);
-    Vec3 direction = DirectionAt(p);
-    const Vec3& a = _normals[p.Index];
-    Vec3 n = a + (_normals[p.Index + 1] - a) * p.Fraction;
+Vec3 VertexPath::NormalAt(const Place& place, const Vec3& direction) const {
+    const Vec3& a = _normals[place.Index];
+    Vec3 n = a + (_normals[place.Index + 1] - a) * place.Fraction;
     // Square to the interpolated direction, so direction, normal and up stay a true frame.
     n -= direction * glm::dot(direction, n);
     return NormaliseOr(n, a);
 }
 
+Vec3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end) const {
+    Place p = Locate(distance, end);
+    return NormalAt(p, DirectionAt(p));
+}
+
 Quat VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {
-    return Rotation::LookRotation(GetDirectionAtDistance(distance, end),
-                                  GetNormalAtDistance(distance, end));
+    // Every mover asks this every frame: the place and direction are found once for both.
+    const Place p = Locate(distance, end);
+    const Vec3 direction = DirectionAt(p);
+    return Rotation::LookRotation(direction, NormalAt(p, direction));
 }
 
 void VertexPath::TryPiece(size_t i, const Vec3& position, Foot& best, double& bestSq) const {

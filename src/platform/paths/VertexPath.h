@@ -66,6 +66,8 @@ private:
     float Wrap(float distance, EndOfPathInstruction end) const;
     Place Locate(float distance, EndOfPathInstruction end) const;
     Vec3 DirectionAt(const Place& place) const;
+    // The normal at a place, square to `direction` (DirectionAt of the same place).
+    Vec3 NormalAt(const Place& place, const Vec3& direction) const;
     Foot ClosestFoot(const Vec3& position) const;
     // Keeps the feet of piece i (from vertex i to i + 1) that beat `best`.
     void TryPiece(size_t i, const Vec3& position, Foot& best, double& bestSq) const;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mr {
 namespace {
@@ -34,10 +35,21 @@ std::filesystem::path DataFolder::Resolve(std::string_view area, std::string_vie
         name.find('\0') != std::string::npos) {
         refuse("must be relative, with '/' separators");
     }
-    for (const auto& part : std::filesystem::path(name)) {
-        if (part == ".." || part == "." || part.empty()) {
+    // Split by hand: every template, resource and scene file is looked up through here, and
+    // taking the name apart as a filesystem path cost more than the cached look-up after it.
+    // Same parts as the path's: repeated separators count once, a trailing one leaves an
+    // empty last part.
+    for (size_t begin = 0;;) {
+        const size_t end = name.find('/', begin);
+        const std::string_view part =
+            std::string_view(name).substr(begin, end == std::string::npos ? end : end - begin);
+        if (part == "." || part == ".." || (end == std::string::npos && part.empty())) {
             refuse("must not contain '.' or '..' parts");
         }
+        if (end == std::string::npos) {
+            break;
+        }
+        begin = end + 1;
     }
     return Get() / area / (name + std::string(extension));
 }

@@ -68,10 +68,18 @@ TEST_F(ResourcesTest, PathsThatWouldLeaveTheDataFolderAreRefused) {
     data.Write("outside.json", R"({"_health": 666})");
     data.Write("resources/inside.json", R"({"_health": 1})");
     for (const char* path : {"../outside", "/etc/passwd", "sub/../../outside", "./inside", "",
-                             "sub\\inside", "inside/"}) {
+                             "sub\\inside", "inside/", "sub/./inside", "sub/..", "sub//"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(Resources::Load<ProbeTuning>(path), ResourceError);
         EXPECT_THROW(Template::Load(path), std::invalid_argument);
+    }
+    // Dots inside a name and a doubled separator are no escape and stay allowed.
+    data.Write("resources/sub/inside.json", R"({"_health": 2})");
+    data.Write("resources/..dots.json", R"({"_health": 3})");
+    data.Write("resources/sub/a..b.json", R"({"_health": 4})");
+    for (auto [path, health] : {std::pair{"sub//inside", 2}, {"..dots", 3}, {"sub/a..b", 4}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Resources::Load<ProbeTuning>(path)->Health, health);
     }
     World world;
     data.Write("scenes/s.json", R"({"objects": [{"name": "A", "components": [
