@@ -135,8 +135,8 @@ private:
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
     void WriteBackBodies();
-    // Whether an ancestor of the object carries a body (whose write-back would move it).
-    bool HasBodyAbove(const SceneObject& object);
+    // Whether an ancestor of the body's object carries a body (whose write-back would move it).
+    bool HasBodyAbove(BodyEntry& body);
 
     // Contacts (PhysicsContacts.cpp).
     void UpdateTriggerPairs();
