@@ -37,6 +37,9 @@ private:
         btScalar Margin = 0;
         int ShapeRevision = 0;
         btVector3 BoxMin{0, 0, 0}, BoxMax{0, 0, 0};
+        // A compound's parts: moving one (`updateChildTransform`) leaves its revision alone.
+        std::vector<const btCollisionShape*> PartShapes;
+        std::vector<btTransform> PartPoses;
         bool HasVelocities = false;
         // Both the pose and the previous pose of that computation.
         btTransform VelocityPose = btTransform::getIdentity();
@@ -45,6 +48,8 @@ private:
     };
     Kinematic& RecordOf(btCollisionObject& object);
     void Forget(btCollisionObject& object);
+    // Whether a compound's parts (shapes and poses) are the recorded ones; no parts for others.
+    static bool SameParts(const Kinematic& record, const btCollisionShape& shape);
     // Whether the object's box computed now would be the recorded one.
     bool SameBox(const Kinematic& record, const btCollisionObject& object) const;
     void UpdateKinematicBox(btCollisionObject& object);
