@@ -139,6 +139,20 @@ void DiscreteWorld::UpdateKinematicBox(btCollisionObject& object) {
         ListAppend(proxy, broadphase->m_stageRoots[broadphase->m_stageCurrent]);
         return;
     }
+    ComputeKinematicBox(object, record);
+}
+
+void DiscreteWorld::UpdateBox(btCollisionObject& object) {
+    if (object.isKinematicObject() &&
+        object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+        dynamic_cast<btDbvtBroadphase*>(getBroadphase()) != nullptr) {
+        ComputeKinematicBox(object, RecordOf(object));
+    } else {
+        updateSingleAabb(&object);
+    }
+}
+
+void DiscreteWorld::ComputeKinematicBox(btCollisionObject& object, Kinematic& record) {
     updateSingleAabb(&object);
     record.HasBox = object.getActivationState() != DISABLE_SIMULATION &&
                     object.getBroadphaseHandle() != nullptr;

@@ -12,6 +12,10 @@ class DiscreteWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // The box of an object that code moved: Bullet's `updateSingleAabb`; for a kinematic body
+    // it is also recorded, so the step's own update of it is the cheap unchanged-box one.
+    void UpdateBox(btCollisionObject& object);
+
     void removeCollisionObject(btCollisionObject* object) override;
     void removeRigidBody(btRigidBody* body) override;
 
@@ -53,6 +57,8 @@ private:
     // Whether the object's box computed now would be the recorded one.
     bool SameBox(const Kinematic& record, const btCollisionObject& object) const;
     void UpdateKinematicBox(btCollisionObject& object);
+    // Bullet's update of a kinematic body's box, recorded.
+    void ComputeKinematicBox(btCollisionObject& object, Kinematic& record);
 
     std::vector<Kinematic> _kinematic;  // by the objects' third user index
 };

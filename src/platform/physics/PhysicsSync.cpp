@@ -11,6 +11,7 @@
 #include "platform/physics/BalancedOrder.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DiscreteWorld.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -227,7 +228,7 @@ void PhysicsWorld::SyncBody(BodyEntry& b) {
     // A kinematic body keeps its last pose as the interpolation pose: the simulation derives
     // its velocity from the difference and pushes dynamic bodies with it.
     if (b.InWorld) {
-        _dynamics->updateSingleAabb(&body);
+        _dynamics->UpdateBox(body);
     }
 }
 

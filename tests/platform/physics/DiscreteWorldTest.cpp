@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/physics/DiscreteWorld.h"
@@ -81,6 +82,12 @@ struct Simulation {
             pose.setOrigin(pose.getOrigin() + btVector3(-0.15f, 0, 0.02f));
             pose.setRotation(btQuaternion(btVector3(0, 1, 0), 0.01f * step));
             paddle->setWorldTransform(pose);
+            // Its box at once, as the game's sync does.
+            if constexpr (std::is_same_v<WorldType, DiscreteWorld>) {
+                world.UpdateBox(*paddle);
+            } else {
+                world.updateSingleAabb(paddle);
+            }
         }
         if (step == 130) {
             // Its part moves within it while the paddle itself stays put.
