@@ -10,6 +10,7 @@
 #include "platform/math/WorldLimits.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/DiscreteWorld.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

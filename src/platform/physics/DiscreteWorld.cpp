@@ -22,6 +22,12 @@ int RevisionOf(const btCollisionShape& shape) {
                : 0;
 }
 
+const btCompoundShape* CompoundOf(const btCollisionShape& shape) {
+    return shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE
+               ? static_cast<const btCompoundShape*>(&shape)
+               : nullptr;
+}
+
 // The broadphase lists of btDbvtBroadphase, as its own update keeps them.
 void ListRemove(btDbvtProxy* item, btDbvtProxy*& list) {
     if (item->links[0] != nullptr) {
@@ -90,12 +96,30 @@ void DiscreteWorld::removeRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
+bool DiscreteWorld::SameParts(const Kinematic& record, const btCollisionShape& shape) {
+    const btCompoundShape* compound = CompoundOf(shape);
+    const size_t parts =
+        compound != nullptr ? static_cast<size_t>(compound->getNumChildShapes()) : 0;
+    if (parts != record.PartShapes.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < parts; ++i) {
+        const int child = static_cast<int>(i);
+        if (compound->getChildShape(child) != record.PartShapes[i] ||
+            !SameBits(compound->getChildTransform(child), record.PartPoses[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DiscreteWorld::SameBox(const Kinematic& record, const btCollisionObject& object) const {
     const btCollisionShape* shape = object.getCollisionShape();
     const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
     return record.HasBox && proxy != nullptr && shape == record.Shape &&
            SameBits(object.getWorldTransform(), record.BoxPose) &&
            shape->getMargin() == record.Margin && RevisionOf(*shape) == record.ShapeRevision &&
+           SameParts(record, *shape) &&
            // The broadphase still holds that box, in its dynamic set, with room for it.
            SameBits(proxy->m_aabbMin, record.BoxMin) && SameBits(proxy->m_aabbMax, record.BoxMax) &&
            proxy->stage != btDbvtBroadphase::STAGECOUNT &&
@@ -115,6 +139,20 @@ void DiscreteWorld::UpdateKinematicBox(btCollisionObject& object) {
         ListAppend(proxy, broadphase->m_stageRoots[broadphase->m_stageCurrent]);
         return;
     }
+    ComputeKinematicBox(object, record);
+}
+
+void DiscreteWorld::UpdateBox(btCollisionObject& object) {
+    if (object.isKinematicObject() &&
+        object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+        dynamic_cast<btDbvtBroadphase*>(getBroadphase()) != nullptr) {
+        ComputeKinematicBox(object, RecordOf(object));
+    } else {
+        updateSingleAabb(&object);
+    }
+}
+
+void DiscreteWorld::ComputeKinematicBox(btCollisionObject& object, Kinematic& record) {
     updateSingleAabb(&object);
     record.HasBox = object.getActivationState() != DISABLE_SIMULATION &&
                     object.getBroadphaseHandle() != nullptr;
@@ -123,6 +161,14 @@ void DiscreteWorld::UpdateKinematicBox(btCollisionObject& object) {
         record.Shape = object.getCollisionShape();
         record.Margin = record.Shape->getMargin();
         record.ShapeRevision = RevisionOf(*record.Shape);
+        record.PartShapes.clear();
+        record.PartPoses.clear();
+        if (const btCompoundShape* compound = CompoundOf(*record.Shape)) {
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                record.PartShapes.push_back(compound->getChildShape(i));
+                record.PartPoses.push_back(compound->getChildTransform(i));
+            }
+        }
         record.BoxMin = object.getBroadphaseHandle()->m_aabbMin;
         record.BoxMax = object.getBroadphaseHandle()->m_aabbMax;
     }

@@ -12,6 +12,10 @@ class DiscreteWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // The box of an object that code moved: Bullet's `updateSingleAabb`; for a kinematic body
+    // it is also recorded, so the step's own update of it is the cheap unchanged-box one.
+    void UpdateBox(btCollisionObject& object);
+
     void removeCollisionObject(btCollisionObject* object) override;
     void removeRigidBody(btRigidBody* body) override;
 
@@ -37,6 +41,9 @@ private:
         btScalar Margin = 0;
         int ShapeRevision = 0;
         btVector3 BoxMin{0, 0, 0}, BoxMax{0, 0, 0};
+        // A compound's parts: moving one (`updateChildTransform`) leaves its revision alone.
+        std::vector<const btCollisionShape*> PartShapes;
+        std::vector<btTransform> PartPoses;
         bool HasVelocities = false;
         // Both the pose and the previous pose of that computation.
         btTransform VelocityPose = btTransform::getIdentity();
@@ -45,9 +52,13 @@ private:
     };
     Kinematic& RecordOf(btCollisionObject& object);
     void Forget(btCollisionObject& object);
+    // Whether a compound's parts (shapes and poses) are the recorded ones; no parts for others.
+    static bool SameParts(const Kinematic& record, const btCollisionShape& shape);
     // Whether the object's box computed now would be the recorded one.
     bool SameBox(const Kinematic& record, const btCollisionObject& object) const;
     void UpdateKinematicBox(btCollisionObject& object);
+    // Bullet's update of a kinematic body's box, recorded.
+    void ComputeKinematicBox(btCollisionObject& object, Kinematic& record);
 
     std::vector<Kinematic> _kinematic;  // by the objects' third user index
 };

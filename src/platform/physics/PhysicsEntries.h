@@ -61,6 +61,10 @@ struct BodyEntry {
     // too: until that step's volumes are synced nothing else moves it, so its pose is the one
     // recorded above.
     uint64_t WrittenStep = 0;
+    // Whether a body sits on an ancestor, as found at these hierarchy and entries versions.
+    bool BodyAbove = false;
+    uint64_t AboveHierarchy = 0;
+    uint64_t AboveEntries = 0;
 };
 
 // The pose Bullet gets for a volume or body at `position` and `rotation`: inside the world's

@@ -11,6 +11,7 @@
 #include "platform/physics/BalancedOrder.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DiscreteWorld.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -227,7 +228,7 @@ void PhysicsWorld::SyncBody(BodyEntry& b) {
     // A kinematic body keeps its last pose as the interpolation pose: the simulation derives
     // its velocity from the difference and pushes dynamic bodies with it.
     if (b.InWorld) {
-        _dynamics->updateSingleAabb(&body);
+        _dynamics->UpdateBox(body);
     }
 }
 
@@ -269,17 +270,26 @@ void PhysicsWorld::WriteBackBodies() {
         t.SetRotation(FromBt(pose.getRotation()));
         b.Position = t.Position();
         b.Rotation = t.Rotation();
-        b.WrittenStep = HasBodyAbove(b.Owner->GetObject()) ? 0 : _step;
+        b.WrittenStep = HasBodyAbove(b) ? 0 : _step;
     }
 }
 
-bool PhysicsWorld::HasBodyAbove(const SceneObject& object) {
-    for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+bool PhysicsWorld::HasBodyAbove(BodyEntry& b) {
+    // Known until an object gets or leaves a parent or a body joins or leaves.
+    const uint64_t hierarchy = _world.GetTransformChanges().HierarchyVersion();
+    if (b.AboveHierarchy == hierarchy && b.AboveEntries == _entriesVersion) {
+        return b.BodyAbove;
+    }
+    b.BodyAbove = false;
+    for (const Transform* t = b.Owner->GetTransform().Parent(); t != nullptr; t = t->Parent()) {
         if (ObjectSlot* slot = FindSlot(t->GetObject()); slot && slot->Body) {
-            return true;
+            b.BodyAbove = true;
+            break;
         }
     }
-    return false;
+    b.AboveHierarchy = hierarchy;
+    b.AboveEntries = _entriesVersion;
+    return b.BodyAbove;
 }
 
 }  // namespace mr

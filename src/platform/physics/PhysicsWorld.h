@@ -17,7 +17,6 @@ class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
-class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 struct btDbvt;
 struct btDbvtNode;
@@ -27,6 +26,7 @@ namespace mr {
 
 class World;
 class SceneObject;
+class DiscreteWorld;
 class Rigidbody;
 class CharacterController;
 struct ColliderEntry;
@@ -135,8 +135,8 @@ private:
     // tree balanced, and rebuilds the tree once many came in.
     void PlaceNewLeaves();
     void WriteBackBodies();
-    // Whether an ancestor of the object carries a body (whose write-back would move it).
-    bool HasBodyAbove(const SceneObject& object);
+    // Whether an ancestor of the body's object carries a body (whose write-back would move it).
+    bool HasBodyAbove(BodyEntry& body);
 
     // Contacts (PhysicsContacts.cpp).
     void UpdateTriggerPairs();
@@ -162,7 +162,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btOverlapFilterCallback> _filter;
-    std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    std::unique_ptr<DiscreteWorld> _dynamics;
     // Every registered volume's world box, for the trigger queries.
     std::unique_ptr<btDbvt> _queryTree;
     int _treeInserts = 0;                   // leaves inserted since the tree was last rebuilt

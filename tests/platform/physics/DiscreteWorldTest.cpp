@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/physics/DiscreteWorld.h"
@@ -15,7 +16,8 @@ namespace {
 
 // One Bullet world of either kind with its parts, stepped like the game steps it: boxes
 // tumbling onto a kinematic platform that stays put, a kinematic paddle that code moves now
-// and then (and that is taken out and put back once), and a fast small ball.
+// and then (whose part moves within it once, and that is taken out and put back once), and a
+// fast small ball.
 template <class WorldType>
 struct Simulation {
     btDefaultCollisionConfiguration configuration;
@@ -80,6 +82,18 @@ struct Simulation {
             pose.setOrigin(pose.getOrigin() + btVector3(-0.15f, 0, 0.02f));
             pose.setRotation(btQuaternion(btVector3(0, 1, 0), 0.01f * step));
             paddle->setWorldTransform(pose);
+            // Its box at once, as the game's sync does.
+            if constexpr (std::is_same_v<WorldType, DiscreteWorld>) {
+                world.UpdateBox(*paddle);
+            } else {
+                world.updateSingleAabb(paddle);
+            }
+        }
+        if (step == 130) {
+            // Its part moves within it while the paddle itself stays put.
+            btTransform part = btTransform::getIdentity();
+            part.setOrigin(btVector3(0, 1.5f, 0));
+            paddleShape.updateChildTransform(0, part, true);
         }
         if (step == 150) {
             world.removeRigidBody(paddle);
