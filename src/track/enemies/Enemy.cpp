@@ -13,6 +13,7 @@
 #include "platform/serialization/FieldCodecs.h"
 #include "player/Player.h"
 #include "player/monsters/Monster.h"
+#include "track/thrown/FallenBodies.h"
 
 namespace mr {
 
@@ -63,6 +64,17 @@ void Enemy::EnableBones(bool isKinematic) {
 void Enemy::ApplyHipsForce() {
     if (Rigidbody* hips = Hips.Get()) {
         hips->AddForce(-GetTransform().Forward() * _power, ForceMode::Impulse);
+        StartRoutine(DestroyWhenFallen(hips->GetTransform().Position().y));
+    }
+}
+
+Routine Enemy::DestroyWhenFallen(float thrownFromHeight) {
+    while (Rigidbody* hips = Hips.Get()) {
+        if (HasFallen(hips->GetTransform(), thrownFromHeight)) {
+            GetWorld().Destroy(&GetObject());
+            co_return;
+        }
+        co_await NextFrame();
     }
 }
 

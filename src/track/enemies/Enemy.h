@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/routines/Routine.h"
 
 namespace mr {
 
@@ -36,6 +37,7 @@ public:
     // Kinematic bones with the animation on (true), or a free ragdoll (false).
     void EnableBones(bool isKinematic);
     // Throws the ragdoll backwards: an impulse against the enemy's forward axis on the hips.
+    // Once the hips have fallen out of sight below the track, the enemy is destroyed.
     void ApplyHipsForce();
     // Knocked away by the player standing at `target`.
     virtual void TakeDamage(const Transform& target) = 0;
@@ -58,6 +60,8 @@ protected:
     bool _isHit = true;
 
 private:
+    Routine DestroyWhenFallen(float thrownFromHeight);
+
     ObjectRef<mr::Animator> _animator;
     std::vector<ObjectRef<Rigidbody>> _bones;
     ObjectRef<mr::Player> _player;

@@ -1,5 +1,7 @@
 #include "track/traps/Trap.h"
 
+#include <utility>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,6 +11,7 @@
 #include "platform/serialization/FieldCodecs.h"
 #include "player/Player.h"
 #include "player/monsters/Monster.h"
+#include "track/thrown/FallenBodies.h"
 #include "track/traps/Ellement.h"
 
 namespace mr {
@@ -72,6 +75,7 @@ void Trap::Burst() {
         effect->Play();
     }
     Random& random = GetWorld().GetRandom();
+    std::vector<ObjectRef<Ellement>> thrown;
     for (const ObjectRef<Ellement>& entry : _ellements) {
         Ellement* piece = entry.Get();
         Rigidbody* body = piece ? piece->GetComponent<Rigidbody>() : nullptr;
@@ -83,8 +87,29 @@ void Trap::Burst() {
         const int y = random.Range(5, 10);
         body->AddForce(Vec3(static_cast<float>(x), static_cast<float>(y), PieceForwardImpulse),
                        ForceMode::Impulse);
+        thrown.push_back(entry);
     }
     _isDestroy = false;
+    StartRoutine(DestroyFallenPieces(std::move(thrown), GetTransform().Position().y));
+}
+
+Routine Trap::DestroyFallenPieces(std::vector<ObjectRef<Ellement>> pieces, float thrownFromHeight) {
+    bool anyLeft = true;
+    while (anyLeft) {
+        anyLeft = false;
+        for (const ObjectRef<Ellement>& entry : pieces) {
+            Ellement* piece = entry.Get();
+            if (piece == nullptr || piece->GetObject().IsDestroyRequested()) {
+                continue;
+            }
+            if (HasFallen(piece->GetTransform(), thrownFromHeight)) {
+                GetWorld().Destroy(&piece->GetObject());
+            } else {
+                anyLeft = true;
+            }
+        }
+        co_await NextFrame();
+    }
 }
 
 }  // namespace mr

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/MathTypes.h"
+#include "platform/routines/Routine.h"
 
 namespace mr {
 
@@ -16,7 +17,8 @@ class Player;
 // A breakable obstacle (barrel, cart, door, fence). The monster touching it gets `_reward`
 // rage at once and the trap's volume goes off, so it reacts only once; `_timeToDestroy`
 // seconds later it bursts whatever happened meanwhile: the player loses `_damage` health,
-// the burst effect plays (a copy of it above the trap too) and the pieces fly off.
+// the burst effect plays (a copy of it above the trap too) and the pieces fly off; a piece
+// that has fallen out of sight below the track is destroyed.
 class Trap : public Component {
     MR_COMPONENT(Trap)
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void Burst();
+    Routine DestroyFallenPieces(std::vector<ObjectRef<Ellement>> pieces, float thrownFromHeight);
 
     int _damage = 1;
     ObjectRef<ParticleEffect> _destroyEffect;

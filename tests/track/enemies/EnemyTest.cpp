@@ -13,6 +13,7 @@
 #include "player/monsters/Monster.h"
 #include "track/enemies/EnemyPatrol.h"
 #include "track/enemies/EnemyPursuer.h"
+#include "track/thrown/FallenBodies.h"
 #include "track/traps/TrapScene.h"
 
 namespace mr {
@@ -129,6 +130,30 @@ TEST(EnemyPatrol, HitOnItsWayStopsForGoodAsARagdoll) {
     s.rig.Frame(120);
     EXPECT_FLOAT_EQ(s.X(), x);
     EXPECT_EQ(s.HealthValue(), health - 3);
+}
+
+// Nothing stands under a thrown ragdoll, so it would fall for ever: the enemy stays until its
+// hips are FallenDepth below where they were thrown from, and is destroyed at that depth.
+TEST(EnemyPatrol, AThrownRagdollIsDestroyedOnceItHasFallenOutOfSight) {
+    PatrolScene s;
+    s.rig.Frame(30);
+    const float thrownFrom =
+        s.figure->GetComponentInChildren<Rigidbody>()->GetTransform().Position().y;
+    s.rig.runner->GetTransform().SetPosition(s.figure->GetTransform().Position() -
+                                             Vec3(0.0f, 0.0f, 0.5f));
+    s.rig.Frame();
+    ASSERT_TRUE(EnemyScene::IsRagdoll(*s.figure));
+    const ObjectRef<SceneObject> figure(s.figure);
+    const Transform& hips = s.figure->GetComponentInChildren<Rigidbody>()->GetTransform();
+    float lastSeen = hips.Position().y;
+    for (int frame = 0; frame < 600 && figure; ++frame) {
+        lastSeen = hips.Position().y;
+        s.rig.Frame();
+    }
+    EXPECT_FALSE(figure);
+    // Seen last one frame's fall (under 0.4 at this speed) above the depth.
+    EXPECT_GT(lastSeen, thrownFrom - FallenDepth);
+    EXPECT_LT(lastSeen, thrownFrom - FallenDepth + 0.4f);
 }
 
 struct PursuerScene : EnemyScene {

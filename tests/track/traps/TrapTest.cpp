@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/ParticleEffect.h"
+#include "track/thrown/FallenBodies.h"
 #include "track/traps/Ellement.h"
 #include "track/traps/TrapKinds.h"
 #include "track/traps/TrapScene.h"
@@ -72,6 +75,39 @@ TEST(Trap, RageAtTouchDamageOnceAfterTheDelayAndThePiecesFlyOff) {
     s.rig.Frame(40);
     EXPECT_EQ(s.HealthValue(), health - 3);
     EXPECT_NEAR(s.Force(), 0.25f, 1e-6f);
+}
+
+// Nothing stands under the thrown pieces, so they would fall for ever: each is destroyed once
+// it is FallenDepth below the trap it was thrown from; the trap stays.
+TEST(Trap, ThrownPiecesAreDestroyedOnceTheyHaveFallenOutOfSight) {
+    BreakableScene<Barrel> s;
+    s.MoveToRunner(*s.root);
+    s.rig.Frame();
+    s.root->GetTransform().SetPosition(test::TrapScene::Away);
+    s.rig.Frame(24);  // the burst
+    const float thrownFrom = s.root->GetTransform().Position().y;
+    std::vector<ObjectRef<SceneObject>> pieces;
+    std::vector<float> lastSeen;
+    for (Ellement* piece : s.root->GetComponentsInChildren<Ellement>()) {
+        ASSERT_FALSE(piece->GetComponent<Rigidbody>()->IsKinematic());
+        pieces.emplace_back(&piece->GetObject());
+        lastSeen.push_back(piece->GetTransform().Position().y);
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    for (int frame = 0; frame < 900; ++frame) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i]) {
+                lastSeen[i] = pieces[i]->GetTransform().Position().y;
+            }
+        }
+        s.rig.Frame();
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_FALSE(pieces[i]) << i;
+        EXPECT_GT(lastSeen[i], thrownFrom - FallenDepth) << i;
+        EXPECT_LT(lastSeen[i], thrownFrom - FallenDepth + 0.5f) << i;
+    }
+    EXPECT_FALSE(s.root->IsDestroyRequested());
 }
 
 // A player who dies between the touch and the burst is not hit by the burst, so it dies once.
