@@ -2,6 +2,8 @@
 // of Monster kept apart from its body switching and sizing.
 #include <glm/geometric.hpp>
 
+#include <optional>
+
 #include "movement/input/PlayerMove.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -40,9 +42,14 @@ void Monster::OnTriggerStay(Collider& other) {
     if (wall == nullptr) {
         return;
     }
+    // Each box is worked out once: it reads the pose and the shape afresh, and a monster
+    // touches some volume every step.
     const mr::CapsuleCollider* capsule = _capsuleCollider.Get();
-    const Vec3 c = capsule ? capsule->Bounds().Center() : GetTransform().Position();
-    const Vec3 w = other.Bounds().Center();
+    const std::optional<mr::Bounds> body =
+        capsule ? std::optional<mr::Bounds>(capsule->Bounds()) : std::nullopt;
+    const mr::Bounds wallBox = other.Bounds();
+    const Vec3 c = body ? body->Center() : GetTransform().Position();
+    const Vec3 w = wallBox.Center();
     const Vec3 f = wall->GetTransform().Forward();
     // At least 90 degrees between (c - w) and the wall's forward: the monster is in front.
     if (glm::dot(c - w, f) <= 0.0f) {
@@ -51,8 +58,8 @@ void Monster::OnTriggerStay(Collider& other) {
         // where the track lies in the world; the wider sensing volumes of the monster touch
         // the wall earlier without stopping it.
         const Vec3 axis = glm::abs(f);
-        const float monsterHalfDepth = capsule ? glm::dot(axis, capsule->Bounds().Extents()) : 0.0f;
-        const float reach = glm::dot(axis, other.Bounds().Extents()) + monsterHalfDepth + WallReach;
+        const float monsterHalfDepth = body ? glm::dot(axis, body->Extents()) : 0.0f;
+        const float reach = glm::dot(axis, wallBox.Extents()) + monsterHalfDepth + WallReach;
         const mr::Player* player = _player.Get();
         if (glm::dot(w - c, f) < reach && !IsRaging() && !_isRange && player != nullptr &&
             !player->IsDie()) {
