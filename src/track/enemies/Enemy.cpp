@@ -64,7 +64,8 @@ void Enemy::EnableBones(bool isKinematic) {
 void Enemy::ApplyHipsForce() {
     if (Rigidbody* hips = Hips.Get()) {
         hips->AddForce(-GetTransform().Forward() * _power, ForceMode::Impulse);
-        StartRoutine(DestroyWhenFallen(hips->GetTransform().Position().y));
+        StopRoutine(_fallWatch);
+        _fallWatch = StartRoutine(DestroyWhenFallen(hips->GetTransform().Position().y));
     }
 }
 

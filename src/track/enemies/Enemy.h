@@ -65,6 +65,8 @@ private:
     ObjectRef<mr::Animator> _animator;
     std::vector<ObjectRef<Rigidbody>> _bones;
     ObjectRef<mr::Player> _player;
+    // Watches the last throw's fall; a new throw restarts it from the new height.
+    RoutineHandle _fallWatch;
 };
 
 }  // namespace mr
